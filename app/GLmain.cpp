@@ -1,0 +1,56 @@
+// The main window's fixed properties and its handlers. Each handler does one thing; the work
+// belongs to the engine and the graphics set-up.
+#include "app/GLmain.h"
+
+#include "engine/controls.h"
+#include "engine/frame_pass.h"
+#include "graphics/projection.h"
+#include "graphics/render_context.h"
+#include "platform/application.h"
+
+TFormMain* FormMain = nullptr;
+
+namespace {
+
+// Opens at (110, 46) with a 640 x 480 client area and no title.
+const platform::FormPlacement MainWindowPlacement{110, 46, 640, 480, ""};
+
+}  // namespace
+
+TFormMain::TFormMain()
+    : platform::Form(MainWindowPlacement), RenderWindow(static_cast<platform::Form&>(*this)) {
+  OnCreate = [this] { FormCreate(); };
+  OnResize = [this] { FormResize(); };
+  OnPaint = [this] { FormPaint(); };
+  OnKeyDown = [this](VirtualKey& key, platform::ShiftState shift) { FormKeyDown(key, shift); };
+  OnDestroy = [this] { FormDestroy(); };
+  Timer1.OnTimer = [this] { Timer1Timer(); };
+  platform::TheApplication().OnIdle = [this](bool& done) { IdleRender(done); };
+}
+
+void TFormMain::FormCreate() { CreateRenderContext(*this); }
+
+void TFormMain::FormResize() { SetProjection(ClientWidth(), ClientHeight()); }
+
+// The pass lands in the back buffer unpresented: a paint advances the simulation one step.
+void TFormMain::FormPaint() {
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glFlush();
+  ParticlePass();
+}
+
+void TFormMain::FormKeyDown(VirtualKey& key, platform::ShiftState) {
+  if (ApplyKey(key)) Close();
+}
+
+void TFormMain::FormDestroy() { ReleaseRenderContext(*this); }
+
+void TFormMain::Timer1Timer() { AdvancePalette(); }
+
+// While another window is active, done stays true and the loop sleeps until the next event.
+void TFormMain::IdleRender(bool& done) {
+  if (!FormMain->Active()) return;
+  done = false;
+  DrawFrame();
+  windowDC.SwapBuffers();
+}

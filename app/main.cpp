@@ -1,0 +1,19 @@
+// Program entry: create the main window and run the event loop until it closes.
+#include <exception>
+
+#include "app/GLmain.h"
+#include "platform/application.h"
+
+int main() {
+  platform::Application& application = platform::TheApplication();
+  try {
+    application.Initialize();
+    application.CreateForm(FormMain);
+    application.Run();
+  } catch (const std::exception& error) {
+    // A failure must not look like success: shown to the user, then a non-zero status.
+    application.ShowException(error);
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,78 @@
+// The event loop and the lifetime of SDL and of the forms.
+#include "platform/application.h"
+
+#include "platform/exception.h"
+#include "platform/message_box.h"
+#include "platform/timer.h"
+
+namespace platform {
+
+Application& TheApplication() {
+  static Application application;
+  return application;
+}
+
+Application::~Application() {
+  DestroyForms();
+  if (initialized_) SDL_Quit();
+}
+
+void Application::Initialize() {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
+    throw Exception(std::string("Cannot open a display: ") + SDL_GetError());
+  }
+  initialized_ = true;
+}
+
+void Application::Run() {
+  if (mainForm_ == nullptr) return;
+  mainForm_->Show();
+  SDL_Event event;
+  while (!terminated_) {
+    while (!terminated_ && SDL_PollEvent(&event)) Dispatch(event);
+    if (terminated_) break;
+    bool done = true;
+    if (OnIdle) OnIdle(done);
+    if (done && SDL_WaitEvent(&event)) Dispatch(event);
+  }
+  DestroyForms();
+}
+
+void Application::Dispatch(const SDL_Event& event) {
+  if (Timer::DeliverTick(event)) return;
+  switch (event.type) {
+    case SDL_QUIT:
+      Terminate();
+      break;
+    case SDL_WINDOWEVENT:
+      if (Form* form = FormOf(event.window.windowID)) form->HandleWindowEvent(event.window);
+      break;
+    case SDL_KEYDOWN:
+      if (Form* form = FormOf(event.key.windowID)) form->HandleKeyDown(event.key);
+      break;
+    default:
+      break;
+  }
+}
+
+Form* Application::FormOf(Uint32 windowId) const {
+  for (const auto& form : forms_) {
+    if (form->NativeWindow() != nullptr && SDL_GetWindowID(form->NativeWindow()) == windowId) {
+      return form.get();
+    }
+  }
+  return nullptr;
+}
+
+void Application::DestroyForms() {
+  // Newest first; each form's OnDestroy runs while its native window still exists.
+  while (!forms_.empty()) {
+    forms_.back()->Destroy();
+    if (forms_.back().get() == mainForm_) mainForm_ = nullptr;
+    forms_.pop_back();
+  }
+}
+
+void Application::ShowException(const std::exception& error) { ShowMessage(error.what()); }
+
+}  // namespace platform

@@ -1,0 +1,40 @@
+// A decoded bitmap image, loaded from a BMP file with SDL2's decoder, that answers the colour of
+// each pixel. Implemented: uncompressed and RLE files of 1 to 32 bits per pixel, bottom-up or
+// top-down rows. Left out: drawing onto it, saving, alpha. A file that cannot be loaded raises
+// platform::Exception and leaves the bitmap empty.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// A pixel colour laid out 0x00BBGGRR: red in bits 0-7, green 8-15, blue 16-23.
+using PixelColor = std::uint32_t;
+
+// The colour of a position outside the image: all bits set.
+constexpr PixelColor InvalidColor = 0xFFFFFFFF;
+
+class Bitmap {
+ public:
+  // Loads a BMP file; raises platform::Exception when it is missing, unreadable, not a "BM"
+  // file or refused by the decoder.
+  void LoadFromFile(const std::string& path);
+
+  // Decodes a BMP image held in memory, with the same checks as a file.
+  void LoadFromMemory(const std::uint8_t* data, std::size_t size);
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+
+  // The colour at (column, row), row 0 at the top; InvalidColor outside the image.
+  PixelColor Pixel(int column, int row) const;
+
+ private:
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<PixelColor> pixels_;  // row by row, top row first
+};
+
+}  // namespace platform

@@ -1,0 +1,92 @@
+// Header checks of a BMP file: signature, header sizes, dimensions, bit depth, compression,
+// palette size and, for uncompressed images, that every declared row is present in the file.
+#include "platform/bmp_screening.h"
+
+namespace platform {
+namespace {
+
+constexpr std::size_t FileHeaderBytes = 14;
+constexpr std::uint32_t CoreHeaderBytes = 12;  // the oldest header, with 16-bit sizes
+constexpr std::uint32_t InfoHeaderBytes = 40;
+
+constexpr std::uint32_t CompressionNone = 0;
+constexpr std::uint32_t CompressionRle8 = 1;
+constexpr std::uint32_t CompressionRle4 = 2;
+constexpr std::uint32_t CompressionBitfields = 3;
+
+std::uint32_t ReadU16(const std::uint8_t* p) { return p[0] | (p[1] << 8); }
+std::uint32_t ReadU32(const std::uint8_t* p) {
+  return std::uint32_t{p[0]} | (std::uint32_t{p[1]} << 8) | (std::uint32_t{p[2]} << 16) |
+         (std::uint32_t{p[3]} << 24);
+}
+std::int32_t ReadS32(const std::uint8_t* p) { return static_cast<std::int32_t>(ReadU32(p)); }
+std::int32_t ReadS16(const std::uint8_t* p) { return static_cast<std::int16_t>(ReadU16(p)); }
+
+bool IsKnownInfoHeaderSize(std::uint32_t size) {
+  return size == 40 || size == 52 || size == 56 || size == 64 || size == 108 || size == 124;
+}
+
+bool CompressionFitsDepth(std::uint32_t compression, std::uint32_t bitsPerPixel) {
+  switch (compression) {
+    case CompressionNone:
+      return true;
+    case CompressionRle8:
+      return bitsPerPixel == 8;
+    case CompressionRle4:
+      return bitsPerPixel == 4;
+    case CompressionBitfields:
+      return bitsPerPixel == 16 || bitsPerPixel == 32;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+std::string ScreenBmpHeaders(const std::uint8_t* data, std::size_t size) {
+  if (size < FileHeaderBytes + 4) return "the file is too short to be a BMP image";
+  if (data[0] != 'B' || data[1] != 'M') return "the file does not start with \"BM\"";
+  const std::uint32_t pixelOffset = ReadU32(data + 10);
+  const std::uint32_t headerBytes = ReadU32(data + FileHeaderBytes);
+  if (headerBytes != CoreHeaderBytes && !IsKnownInfoHeaderSize(headerBytes)) {
+    return "unknown BMP header size";
+  }
+  if (FileHeaderBytes + headerBytes > size) return "the BMP header is truncated";
+
+  const std::uint8_t* header = data + FileHeaderBytes;
+  std::int64_t width, height;
+  std::uint32_t bitsPerPixel, compression = CompressionNone, colorsUsed = 0;
+  if (headerBytes == CoreHeaderBytes) {
+    width = ReadS16(header + 4);
+    height = ReadS16(header + 6);
+    bitsPerPixel = ReadU16(header + 10);
+  } else {
+    width = ReadS32(header + 4);
+    height = ReadS32(header + 8);
+    bitsPerPixel = ReadU16(header + 14);
+    compression = ReadU32(header + 16);
+    colorsUsed = ReadU32(header + 32);
+  }
+  const std::int64_t rows = height < 0 ? -height : height;  // negative height: rows run top-down
+  if (width <= 0 || rows == 0) return "the image has no pixels";
+  if (width > MaxBmpSide || rows > MaxBmpSide || width * rows > MaxBmpPixels) {
+    return "the image is too large";
+  }
+  if (bitsPerPixel != 1 && bitsPerPixel != 4 && bitsPerPixel != 8 && bitsPerPixel != 16 &&
+      bitsPerPixel != 24 && bitsPerPixel != 32) {
+    return "unsupported bit depth";
+  }
+  if (!CompressionFitsDepth(compression, bitsPerPixel)) return "unsupported compression";
+  if (bitsPerPixel <= 8 && colorsUsed > (1u << bitsPerPixel)) return "the palette is too large";
+  if (pixelOffset > size) return "the pixel data lies beyond the end of the file";
+
+  if (compression == CompressionNone || compression == CompressionBitfields) {
+    const std::int64_t rowBytes = ((width * bitsPerPixel + 31) / 32) * 4;
+    if (rowBytes * rows > static_cast<std::int64_t>(size - pixelOffset)) {
+      return "the pixel data is truncated";
+    }
+  }
+  return "";
+}
+
+}  // namespace platform

@@ -1,0 +1,20 @@
+// A look at a BMP file's headers before the decoder sees it. SDL's decoder trusts the sizes a file
+// declares; this screening refuses files whose headers are malformed or would make the decoder
+// allocate far more than a sprite needs, so a hostile file costs no more than its own size.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace platform {
+
+// Largest file and image the loader accepts: ample for a sprite, small for an attacker.
+constexpr std::size_t MaxBmpFileBytes = 64u << 20;
+constexpr std::int64_t MaxBmpSide = 16384;
+constexpr std::int64_t MaxBmpPixels = std::int64_t{1} << 24;
+
+// Returns an empty string when the headers are sound, or what is wrong with them.
+std::string ScreenBmpHeaders(const std::uint8_t* data, std::size_t size);
+
+}  // namespace platform

@@ -1,0 +1,74 @@
+// The GL surface steps on SDL_GL_* calls. Failures leave SDL's reason in SDL_GetError.
+#include "platform/gl_surface.h"
+
+#include "platform/test_hooks.h"
+
+namespace platform {
+namespace {
+
+constexpr int ColorChannels = 3;
+
+}  // namespace
+
+bool GLSurface::ChoosePixelFormat(const PixelFormatRequest& request) {
+  if (form_ == nullptr || test_hooks::StepFails("choose")) return false;
+  // Only windowed, OpenGL-capable RGBA surfaces in the main plane exist here.
+  if (!request.drawToWindow || !request.supportOpenGL || !request.rgba || !request.mainPlane) {
+    return false;
+  }
+  if (SDL_GL_LoadLibrary(nullptr) != 0) return false;
+  const int channelBits = request.colorBits / ColorChannels;
+  const struct {
+    SDL_GLattr attribute;
+    int value;
+  } wanted[] = {
+      {SDL_GL_RED_SIZE, channelBits},
+      {SDL_GL_GREEN_SIZE, channelBits},
+      {SDL_GL_BLUE_SIZE, channelBits},
+      {SDL_GL_ALPHA_SIZE, 0},
+      {SDL_GL_DEPTH_SIZE, request.depthBits},
+      {SDL_GL_STENCIL_SIZE, 0},
+      {SDL_GL_ACCUM_RED_SIZE, 0},
+      {SDL_GL_ACCUM_GREEN_SIZE, 0},
+      {SDL_GL_ACCUM_BLUE_SIZE, 0},
+      {SDL_GL_ACCUM_ALPHA_SIZE, 0},
+      {SDL_GL_DOUBLEBUFFER, request.doubleBuffer ? 1 : 0},
+  };
+  for (const auto& setting : wanted) {
+    if (SDL_GL_SetAttribute(setting.attribute, setting.value) != 0) return false;
+  }
+  return true;
+}
+
+bool GLSurface::SetPixelFormat(const PixelFormatRequest&) {
+  if (form_ == nullptr || test_hooks::StepFails("set")) return false;
+  if (form_->NativeWindow() != nullptr) return form_->HasOpenGLSurface();
+  return form_->CreateNativeWindow(true);
+}
+
+GLContext GLSurface::CreateContext() {
+  if (form_ == nullptr || !form_->HasOpenGLSurface() || test_hooks::StepFails("create")) {
+    return nullptr;
+  }
+  GLContext context = SDL_GL_CreateContext(form_->NativeWindow());
+  // SDL makes a new context current at once; making it current is a step of its own here.
+  if (context != nullptr) SDL_GL_MakeCurrent(form_->NativeWindow(), nullptr);
+  return context;
+}
+
+bool GLSurface::MakeCurrent(GLContext context) {
+  if (form_ == nullptr || context == nullptr || test_hooks::StepFails("current")) return false;
+  return SDL_GL_MakeCurrent(form_->NativeWindow(), context) == 0;
+}
+
+void GLSurface::SwapBuffers() {
+  if (form_ != nullptr && form_->HasOpenGLSurface()) SDL_GL_SwapWindow(form_->NativeWindow());
+}
+
+void GLSurface::ReleaseCurrent() { SDL_GL_MakeCurrent(nullptr, nullptr); }
+
+void GLSurface::DeleteContext(GLContext context) {
+  if (context != nullptr) SDL_GL_DeleteContext(context);
+}
+
+}  // namespace platform

@@ -1,0 +1,30 @@
+// Message boxes over SDL_ShowSimpleMessageBox, with standard error as the fallback.
+#include "platform/message_box.h"
+
+#include <SDL.h>
+#include <errno.h>
+
+#include <cstdio>
+
+#include "platform/test_hooks.h"
+
+namespace platform {
+namespace {
+
+void ShowBox(const std::string& caption, const std::string& text) {
+  if (test_hooks::TakeMessage(caption, text)) return;
+  // Flags 0: no icon. No owner window, so SDL centres the box on the screen.
+  if (SDL_ShowSimpleMessageBox(0, caption.c_str(), text.c_str(), nullptr) != 0) {
+    std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+  }
+}
+
+}  // namespace
+
+void ShowErrorBox(const std::string& text) { ShowBox("Error", text); }
+
+void ShowMessage(const std::string& text) { ShowBox(ApplicationTitle(), text); }
+
+std::string ApplicationTitle() { return program_invocation_short_name; }
+
+}  // namespace platform

@@ -1,0 +1,17 @@
+// Seams for tests, inert in the program. A test build links test_hooks_on.cpp, which lets a test
+// make one start-up step fail (environment variable PARTICLES_FAIL_STEP: "choose", "set",
+// "create" or "current") and lets a unit test take message boxes instead of showing them.
+// The program links test_hooks_off.cpp, where every answer is "no".
+#pragma once
+
+#include <string_view>
+
+namespace platform::test_hooks {
+
+// True when a test has asked the named step to fail.
+bool StepFails(std::string_view step);
+
+// True when a test took the message; the box is then not shown.
+bool TakeMessage(std::string_view caption, std::string_view text);
+
+}  // namespace platform::test_hooks

@@ -1,0 +1,39 @@
+// Test builds' hooks: steps fail when PARTICLES_FAIL_STEP names them (a comma-separated list),
+// and messages can be recorded instead of shown.
+#include "platform/test_hooks_on.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/test_hooks.h"
+
+namespace platform::test_hooks {
+namespace {
+
+bool taking = false;
+std::vector<TakenMessage> taken;
+
+}  // namespace
+
+bool StepFails(std::string_view step) {
+  const char* list = std::getenv("PARTICLES_FAIL_STEP");
+  if (list == nullptr) return false;
+  const std::string padded = "," + std::string(list) + ",";
+  return padded.find("," + std::string(step) + ",") != std::string::npos;
+}
+
+bool TakeMessage(std::string_view caption, std::string_view text) {
+  if (!taking) return false;
+  taken.push_back({std::string(caption), std::string(text)});
+  return true;
+}
+
+void StartTakingMessages() { taking = true; }
+
+std::vector<TakenMessage> TakenMessages() {
+  std::vector<TakenMessage> result;
+  result.swap(taken);
+  return result;
+}
+
+}  // namespace platform::test_hooks

@@ -1,0 +1,19 @@
+// What test builds add to the hooks: capturing the message boxes of unit tests.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace platform::test_hooks {
+
+struct TakenMessage {
+  std::string caption;
+  std::string text;
+};
+
+// From now on, messages are recorded here instead of shown.
+void StartTakingMessages();
+// Messages recorded since StartTakingMessages, oldest first; clears the record.
+std::vector<TakenMessage> TakenMessages();
+
+}  // namespace platform::test_hooks
