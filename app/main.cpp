@@ -5,7 +5,7 @@
 #include "platform/application.h"
 
 int main() {
-  platform::Application& application = platform::TheApplication();
+  platform::Application application;
   try {
     application.Initialize();
     application.CreateForm(FormMain);

@@ -7,14 +7,26 @@
 
 namespace platform {
 
+namespace {
+
+Application* theApplication = nullptr;
+
+}  // namespace
+
 Application& TheApplication() {
-  static Application application;
-  return application;
+  if (theApplication == nullptr) throw Exception("No application object exists");
+  return *theApplication;
+}
+
+Application::Application() {
+  if (theApplication != nullptr) throw Exception("Only one application object may exist");
+  theApplication = this;
 }
 
 Application::~Application() {
   DestroyForms();
   if (initialized_) SDL_Quit();
+  theApplication = nullptr;
 }
 
 void Application::Initialize() {

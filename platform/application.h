@@ -17,9 +17,14 @@
 
 namespace platform {
 
+// One object for the program, made by the entry: its end, before static destruction, is where the
+// forms are destroyed and SDL shut down, while OpenGL's libraries are still whole.
 class Application {
  public:
+  Application();
   ~Application();
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
 
   // Starts SDL's video and timers; raises platform::Exception when there is no display.
   void Initialize();
@@ -57,7 +62,7 @@ class Application {
   bool initialized_ = false;
 };
 
-// The program's one application object.
+// The program's application object, for the forms and the main window to reach.
 Application& TheApplication();
 
 }  // namespace platform
