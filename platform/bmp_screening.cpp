@@ -1,5 +1,6 @@
-// Header checks of a BMP file: signature, header sizes, dimensions, bit depth, compression,
-// palette size and, for uncompressed images, that every declared row is present in the file.
+// Checks of a BMP file before decoding: signature, header sizes, dimensions, bit depth,
+// compression, palette size; for uncompressed images that every declared row is present, for
+// run-length images that every run stays inside the image.
 #include "platform/bmp_screening.h"
 
 namespace platform {
@@ -41,6 +42,47 @@ bool CompressionFitsDepth(std::uint32_t compression, std::uint32_t bitsPerPixel)
   }
 }
 
+// Walks a run-length stream and reports the first run, delta or literal that would write outside
+// the image, or a stream that ends without its end-of-bitmap mark. Empty when sound.
+std::string CheckRunLengths(const std::uint8_t* data, std::size_t size, std::int64_t width,
+                            std::int64_t rows, std::uint32_t bitsPerPixel) {
+  std::int64_t x = 0, y = 0;
+  std::size_t at = 0;
+  while (at + 2 <= size) {
+    const std::uint32_t count = data[at], code = data[at + 1];
+    at += 2;
+    if (count > 0) {  // a run of `count` pixels of one value (or two alternating, for 4 bits)
+      if (y >= rows || x + count > width) return "a run-length run leaves the image";
+      x += count;
+      continue;
+    }
+    switch (code) {
+      case 0:  // end of line
+        x = 0;
+        ++y;
+        break;
+      case 1:  // end of bitmap
+        return "";
+      case 2:  // move right and down
+        if (at + 2 > size) return "the run-length data is truncated";
+        x += data[at];
+        y += data[at + 1];
+        at += 2;
+        if (x > width || y > rows) return "a run-length move leaves the image";
+        break;
+      default: {  // `code` literal pixels, padded to a 16-bit boundary
+        if (y >= rows || x + code > width) return "a run-length literal leaves the image";
+        const std::size_t bytes = bitsPerPixel == 8 ? code : (code + 1) / 2;
+        at += (bytes + 1) & ~std::size_t{1};
+        if (at > size) return "the run-length data is truncated";
+        x += code;
+        break;
+      }
+    }
+  }
+  return "the run-length data has no end-of-bitmap mark";
+}
+
 }  // namespace
 
 std::string ScreenBmpHeaders(const std::uint8_t* data, std::size_t size) {
@@ -80,11 +122,12 @@ std::string ScreenBmpHeaders(const std::uint8_t* data, std::size_t size) {
   if (bitsPerPixel <= 8 && colorsUsed > (1u << bitsPerPixel)) return "the palette is too large";
   if (pixelOffset > size) return "the pixel data lies beyond the end of the file";
 
-  if (compression == CompressionNone || compression == CompressionBitfields) {
-    const std::int64_t rowBytes = ((width * bitsPerPixel + 31) / 32) * 4;
-    if (rowBytes * rows > static_cast<std::int64_t>(size - pixelOffset)) {
-      return "the pixel data is truncated";
-    }
+  if (compression == CompressionRle8 || compression == CompressionRle4) {
+    return CheckRunLengths(data + pixelOffset, size - pixelOffset, width, rows, bitsPerPixel);
+  }
+  const std::int64_t rowBytes = ((width * bitsPerPixel + 31) / 32) * 4;
+  if (rowBytes * rows > static_cast<std::int64_t>(size - pixelOffset)) {
+    return "the pixel data is truncated";
   }
   return "";
 }

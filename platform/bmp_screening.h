@@ -1,4 +1,4 @@
-// A look at a BMP file's headers before the decoder sees it. SDL's decoder trusts the sizes a file
+// A look at a BMP file before the decoder sees it. SDL's decoder trusts the sizes a file
 // declares; this screening refuses files whose headers are malformed or would make the decoder
 // allocate far more than a sprite needs, so a hostile file costs no more than its own size.
 #pragma once

@@ -1,0 +1,302 @@
+// The particle texture through real OpenGL: what reaches the texture (read back with
+// glGetTexImage) from sound images of many kinds, and a clean false from broken or hostile files.
+#include "graphics/particle_texture.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <filesystem>
+#include <functional>
+
+#include "tests/support/bmp_writer.h"
+#include "tests/support/gl_test_context.h"
+#include "tests/support/sprite_folder.h"
+
+namespace {
+
+using namespace testing_support;
+
+constexpr int Size = ParticleTextureSize;
+using Texels = std::array<std::uint8_t, Size * Size * 3>;
+
+class ParticleTextureTest : public ::testing::Test {
+ protected:
+  void SetUp() override { UseTestContext(); }
+
+  // Builds the texture from the current folder; on success reads it back.
+  bool Build(Texels* texels = nullptr) {
+    const bool built = BuildParticleTexture(window_);
+    EXPECT_NE(window_.textureName, 0u) << "a texture name exists whatever the outcome";
+    EXPECT_EQ(window_.sourceBitmap, nullptr) << "the bitmap is released after the build";
+    if (built && texels != nullptr) {
+      glBindTexture(GL_TEXTURE_2D, window_.textureName);
+      glPixelStorei(GL_PACK_ALIGNMENT, 1);
+      glGetTexImage(GL_TEXTURE_2D, 0, GL_RGB, GL_UNSIGNED_BYTE, texels->data());
+    }
+    return built;
+  }
+
+  static std::array<int, 3> Texel(const Texels& texels, int row, int column) {
+    const std::uint8_t* at = &texels[(row * Size + column) * 3];
+    return {at[0], at[1], at[2]};
+  }
+
+  SpriteFolder folder_;
+  platform::Form form_{platform::FormPlacement{0, 0, 64, 64, ""}};
+  RenderWindow window_{form_};
+};
+
+std::uint32_t Gradient(int column, int row) {
+  return (column * 4) << 16 | (row * 4) << 8 | 0x07;  // red by column, green by row
+}
+
+TEST_F(ParticleTextureTest, TextureHoldsTheImageTransposed) {
+  WriteFile(ParticleImageFile, EncodeBmp(TrueColorBmp(64, 64, [](int column, int row) {
+              return column == 3 && row == 5 ? 0xFF0000u : 0x000000u;
+            })));
+  Texels texels{};
+  ASSERT_TRUE(Build(&texels));
+  EXPECT_EQ(Texel(texels, 3, 5), (std::array<int, 3>{255, 0, 0}))
+      << "image column 3, row 5 lands in buffer row 3, column 5";
+  EXPECT_EQ(Texel(texels, 5, 3), (std::array<int, 3>{0, 0, 0}));
+}
+
+TEST_F(ParticleTextureTest, UploadSetsLinearFilteringAndAnRgbImage) {
+  WriteFile(ParticleImageFile, EncodeBmp(TrueColorBmp(64, 64, Gradient)));
+  ASSERT_TRUE(Build());
+  glBindTexture(GL_TEXTURE_2D, window_.textureName);
+  GLint minFilter = 0, magFilter = 0, width = 0, height = 0, format = 0;
+  glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &minFilter);
+  glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, &magFilter);
+  glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+  glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
+  glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_INTERNAL_FORMAT, &format);
+  EXPECT_EQ(minFilter, GL_LINEAR);
+  EXPECT_EQ(magFilter, GL_LINEAR);
+  EXPECT_EQ(width, 64);
+  EXPECT_EQ(height, 64);
+  EXPECT_TRUE(format == 3 || format == GL_RGB || format == GL_RGB8) << format;
+  GLint unpackAlignment = 0;
+  glGetIntegerv(GL_UNPACK_ALIGNMENT, &unpackAlignment);
+  EXPECT_EQ(unpackAlignment, 4);
+}
+
+TEST_F(ParticleTextureTest, MissingFileGivesFalseAndNoImage) {
+  EXPECT_FALSE(Build());
+  glBindTexture(GL_TEXTURE_2D, window_.textureName);
+  GLint width = -1;
+  glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+  EXPECT_EQ(width, 0) << "the name holds no image";
+}
+
+// A sound image of some kind, and the colour its pixel (column, row) must give.
+struct SoundImage {
+  const char* name;
+  std::function<std::vector<std::uint8_t>()> bytes;
+  std::function<std::uint32_t(int column, int row)> expected;  // 0x00RRGGBB
+};
+
+constexpr std::uint32_t White = 0xFFFFFF;
+
+std::uint32_t Stripes(int column, int row) { return (column + row) % 2 ? 0xFF8000u : 0x0080FFu; }
+
+std::vector<std::uint8_t> Rle8Stripes() {
+  // 64 x 64, each row a run of 32 entries 1 then 32 entries 0, then end of line.
+  BmpImage image = PaletteBmp(64, 64, 8, {0x0080FF, 0xFF8000}, [](int, int) { return 0; });
+  image.compression = 1;
+  image.pixelData.clear();
+  for (int row = 0; row < 64; ++row) {
+    image.pixelData.insert(image.pixelData.end(), {32, 1, 32, 0, 0, 0});
+  }
+  image.pixelData.insert(image.pixelData.end(), {0, 1});
+  return EncodeBmp(image);
+}
+
+const SoundImage SoundImages[] = {
+    {"24-bit bottom-up", [] { return EncodeBmp(TrueColorBmp(64, 64, Gradient)); }, Gradient},
+    {"24-bit top-down", [] { return EncodeBmp(TrueColorBmp(64, 64, Gradient, 24, true)); },
+     Gradient},
+    {"32-bit", [] { return EncodeBmp(TrueColorBmp(64, 64, Gradient, 32)); }, Gradient},
+    {"8-bit palette",
+     [] {
+       return EncodeBmp(PaletteBmp(64, 64, 8, {0x0080FF, 0xFF8000},
+                                   [](int column, int row) { return (column + row) % 2; }));
+     },
+     Stripes},
+    {"4-bit palette",
+     [] {
+       return EncodeBmp(PaletteBmp(64, 64, 4, {0x0080FF, 0xFF8000},
+                                   [](int column, int row) { return (column + row) % 2; }));
+     },
+     Stripes},
+    {"1-bit palette",
+     [] {
+       return EncodeBmp(PaletteBmp(64, 64, 1, {0x0080FF, 0xFF8000},
+                                   [](int column, int row) { return (column + row) % 2; }));
+     },
+     Stripes},
+    {"8-bit run-length encoded", Rle8Stripes,
+     [](int column, int) { return column < 32 ? 0xFF8000u : 0x0080FFu; }},
+    {"old 12-byte header",
+     [] {
+       BmpImage image = TrueColorBmp(64, 64, Gradient);
+       image.coreHeader = true;
+       return EncodeBmp(image);
+     },
+     Gradient},
+    {"32 x 32, white beyond", [] { return EncodeBmp(TrueColorBmp(32, 32, Gradient)); },
+     [](int column, int row) { return column < 32 && row < 32 ? Gradient(column, row) : White; }},
+    {"100 x 80, top-left used",
+     [] {
+       return EncodeBmp(TrueColorBmp(100, 80, [](int column, int row) {
+         return column < 64 && row < 64 ? Gradient(column, row) : 0x123456u;
+       }));
+     },
+     Gradient},
+    {"1 x 1", [] { return EncodeBmp(TrueColorBmp(1, 1, Gradient)); },
+     [](int column, int row) { return column == 0 && row == 0 ? Gradient(0, 0) : White; }},
+};
+
+TEST_F(ParticleTextureTest, SoundImagesOfEveryKindGiveTheirTexels) {
+  for (const SoundImage& image : SoundImages) {
+    WriteFile(ParticleImageFile, image.bytes());
+    Texels texels{};
+    ASSERT_TRUE(Build(&texels)) << image.name;
+    int wrong = 0;
+    for (int a = 0; a < Size; ++a) {
+      for (int b = 0; b < Size; ++b) {
+        const std::uint32_t want = image.expected(a, b);
+        const std::array<int, 3> expected{static_cast<int>(want >> 16),
+                                          static_cast<int>((want >> 8) & 0xFF),
+                                          static_cast<int>(want & 0xFF)};
+        if (Texel(texels, a, b) != expected && wrong++ < 3) {
+          ADD_FAILURE() << image.name << ": texel row " << a << ", column " << b
+                        << " does not hold image column " << a << ", row " << b;
+        }
+      }
+    }
+  }
+}
+
+// A file that must be refused, and how to make it in the current folder.
+struct HostileFile {
+  const char* name;
+  std::function<void()> make;
+};
+
+void WriteSprite(const std::vector<std::uint8_t>& bytes) { WriteFile(ParticleImageFile, bytes); }
+
+std::vector<std::uint8_t> Sound24() { return EncodeBmp(TrueColorBmp(64, 64, Gradient)); }
+
+// A sound 24-bit file with one 32-bit header field replaced.
+std::function<void()> Patched32(std::size_t field, std::uint32_t value) {
+  return [=] {
+    std::vector<std::uint8_t> bytes = Sound24();
+    Patch32(bytes, field, value);
+    WriteSprite(bytes);
+  };
+}
+
+std::function<void()> Patched16(std::size_t field, std::uint16_t value) {
+  return [=] {
+    std::vector<std::uint8_t> bytes = Sound24();
+    Patch16(bytes, field, value);
+    WriteSprite(bytes);
+  };
+}
+
+std::function<void()> Truncated(std::size_t keep) {
+  return [=] {
+    std::vector<std::uint8_t> bytes = Sound24();
+    bytes.resize(keep);
+    WriteSprite(bytes);
+  };
+}
+
+std::function<void()> Rle8(std::vector<std::uint8_t> data, int width = 8, int height = 8) {
+  return [=] {
+    BmpImage image = PaletteBmp(width, height, 8, {0x000000, 0xFFFFFF}, [](int, int) { return 0; });
+    image.compression = 1;
+    image.pixelData = data;
+    WriteSprite(EncodeBmp(image));
+  };
+}
+
+const HostileFile HostileFiles[] = {
+    {"missing", [] {}},
+    {"a directory", [] { std::filesystem::create_directory(ParticleImageFile); }},
+    {"a symbolic link loop",
+     [] { std::filesystem::create_symlink(ParticleImageFile, ParticleImageFile); }},
+    {"a named pipe", [] { ::mkfifo(ParticleImageFile, 0600); }},
+    {"empty", [] { WriteSprite({}); }},
+    {"only a signature",
+     [] {
+       WriteSprite({'B', 'M'});
+     }},
+    {"truncated file header", Truncated(10)},
+    {"truncated info header", Truncated(30)},
+    {"truncated pixels", Truncated(54 + 64 * 64 * 3 / 2)},
+    {"wrong signature",
+     [] {
+       std::vector<std::uint8_t> bytes = Sound24();
+       bytes[0] = 'P';
+       bytes[1] = 'K';
+       WriteSprite(bytes);
+     }},
+    {"zero width", Patched32(BmpWidthField, 0)},
+    {"zero height", Patched32(BmpHeightField, 0)},
+    {"negative width", Patched32(BmpWidthField, static_cast<std::uint32_t>(-64))},
+    {"most negative height", Patched32(BmpHeightField, 0x80000000u)},
+    {"huge width", Patched32(BmpWidthField, 0x7FFFFFFFu)},
+    {"width times height overflows",
+     [] {
+       std::vector<std::uint8_t> bytes = Sound24();
+       Patch32(bytes, BmpWidthField, 65536);
+       Patch32(bytes, BmpHeightField, 65536);
+       WriteSprite(bytes);
+     }},
+    {"zero bits per pixel", Patched16(BmpBitsPerPixelField, 0)},
+    {"7 bits per pixel", Patched16(BmpBitsPerPixelField, 7)},
+    {"64 bits per pixel", Patched16(BmpBitsPerPixelField, 64)},
+    {"JPEG compression", Patched32(BmpCompressionField, 4)},
+    {"PNG compression", Patched32(BmpCompressionField, 5)},
+    {"run-length compression on 24 bits", Patched32(BmpCompressionField, 1)},
+    {"unknown compression", Patched32(BmpCompressionField, 0xDEADBEEF)},
+    {"pixel offset past the end", Patched32(BmpPixelOffsetField, 0x7FFFFFF0u)},
+    {"unknown header size", Patched32(14, 77)},
+    {"palette larger than the depth allows",
+     [] {
+       std::vector<std::uint8_t> bytes =
+           EncodeBmp(PaletteBmp(8, 8, 8, {0x000000, 0xFFFFFF}, [](int, int) { return 1; }));
+       Patch32(bytes, BmpColorsUsedField, 100000);
+       WriteSprite(bytes);
+     }},
+    {"palette index out of range",
+     [] {
+       WriteSprite(EncodeBmp(PaletteBmp(8, 8, 8, {0x000000, 0xFFFFFF},
+                                        [](int column, int) { return column == 4 ? 200 : 1; })));
+     }},
+    {"run-length data running off the end", Rle8({200, 1})},
+    {"run-length run past the row", Rle8({0, 0, 255, 1, 255, 1, 0, 1})},
+    {"run-length delta past the image", Rle8({0, 2, 255, 255, 8, 1, 0, 1})},
+    {"run-length literal past the end", Rle8({0, 40, 1, 1, 1})},
+};
+
+TEST_F(ParticleTextureTest, BrokenAndHostileFilesGiveFalse) {
+  for (const HostileFile& file : HostileFiles) {
+    std::filesystem::remove_all(ParticleImageFile);
+    file.make();
+    EXPECT_FALSE(Build()) << "particle.bmp: " << file.name;
+  }
+}
+
+TEST_F(ParticleTextureTest, UnreadableFileGivesFalse) {
+  if (::geteuid() == 0) GTEST_SKIP() << "file permissions do not stop root from reading";
+  WriteSprite(Sound24());
+  ::chmod(ParticleImageFile, 0);
+  EXPECT_FALSE(Build());
+}
+
+}  // namespace
