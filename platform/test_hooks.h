@@ -1,6 +1,7 @@
 // Seams for tests, inert in the program. A test build links test_hooks_on.cpp, which lets a test
 // make one start-up step fail (environment variable PARTICLES_FAIL_STEP: "choose", "set",
-// "create" or "current") and lets a unit test take message boxes instead of showing them.
+// "create" or "current"), copies each message to standard error (PARTICLES_ECHO_MESSAGES set),
+// and lets a unit test take message boxes instead of showing them.
 // The program links test_hooks_off.cpp, where every answer is "no".
 #pragma once
 

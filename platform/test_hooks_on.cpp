@@ -2,6 +2,7 @@
 // and messages can be recorded instead of shown.
 #include "platform/test_hooks_on.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -23,6 +24,11 @@ bool StepFails(std::string_view step) {
 }
 
 bool TakeMessage(std::string_view caption, std::string_view text) {
+  // End-to-end tests cannot read a box's text off the screen, so they may ask for a copy.
+  if (std::getenv("PARTICLES_ECHO_MESSAGES") != nullptr) {
+    std::fprintf(stderr, "message box \"%.*s\": %.*s\n", static_cast<int>(caption.size()),
+                 caption.data(), static_cast<int>(text.size()), text.data());
+  }
   if (!taking) return false;
   taken.push_back({std::string(caption), std::string(text)});
   return true;

@@ -1,10 +1,21 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test through CTest on a virtual X display
-# (Xvfb with Mesa's software OpenGL); the end-to-end tests start displays of their own.
+# (Xvfb with Mesa's software OpenGL; the end-to-end tests start displays of their own). Then the
+# unit and OpenGL tests again in a build with AddressSanitizer and UndefinedBehaviorSanitizer,
+# and a one-minute run of the sprite loader's fuzzer from its seed corpus.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
+
+display=(xvfb-run -a -s "-noreset -screen 0 1024x768x24")
+
+echo "== Build and all tests"
 scripts/build.sh
-cd build
-xvfb-run -a -s "-noreset -screen 0 1024x768x24" \
-  ctest --output-on-failure --timeout 300 -j "$(nproc)"
+(cd build && "${display[@]}" ctest --output-on-failure --timeout 300 -j "$(nproc)")
+
+echo "== Unit and OpenGL tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+BUILD_DIR=build-sanitize scripts/build.sh -DPARTICLES_SANITIZE=ON
+(cd build-sanitize && "${display[@]}" ctest -L unit --output-on-failure --timeout 300 -j "$(nproc)")
+
+echo "== Fuzzing the sprite loader for a minute"
+scripts/fuzz.sh 60

@@ -1,0 +1,129 @@
+# Shared helpers of the end-to-end tests: the real program in a real X window on its own Xvfb
+# display, driven by xdotool key events and watched through ImageMagick screenshots.
+# Every wait polls a condition against a deadline; nothing relies on a bare sleep.
+# The caller sets PROGRAM (the program to run) and SPRITE (the sprite file) before sourcing.
+
+set -euo pipefail
+
+# Runs the calling script again inside a fresh virtual display, once.
+if [ -z "${PARTICLES_E2E_DISPLAY:-}" ]; then
+  export PARTICLES_E2E_DISPLAY=1
+  exec xvfb-run -a -s "-noreset -screen 0 1024x768x24" bash "$0" "$@"
+fi
+
+work=$(mktemp -d)
+pid=""
+window=""
+cleanup() {
+  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill -9 "$pid" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  if [ -n "$window" ]; then import -window "$window" "$work/last.png" 2>/dev/null || true; fi
+  exit 1
+}
+
+# wait_until SECONDS COMMAND...: polls COMMAND every 0.1 s until it succeeds or time runs out.
+wait_until() {
+  local deadline=$(($(date +%s%N) + $1 * 1000000000))
+  shift
+  until "$@"; do
+    [ "$(date +%s%N)" -lt "$deadline" ] || return 1
+    sleep 0.1
+  done
+}
+
+# start_program FOLDER [ENV=VALUE ...]: starts the program in FOLDER; sets pid.
+start_program() {
+  local folder=$1
+  shift
+  (cd "$folder" && exec env "$@" "$PROGRAM" >"$work/stdout" 2>"$work/stderr") &
+  pid=$!
+}
+
+# A folder holding the sprite, as the program expects its current directory to.
+sprite_folder() {
+  local folder="$work/run"
+  mkdir -p "$folder"
+  cp "$SPRITE" "$folder/particle.bmp"
+  echo "$folder"
+}
+
+main_window_id() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1; }
+main_window_appeared() { window=$(main_window_id) && [ -n "$window" ]; }
+
+# wait_for_main_window: sets window once the program's visible window exists.
+wait_for_main_window() {
+  wait_until 20 main_window_appeared || fail "no window appeared"
+}
+
+focus() { xdotool windowfocus --sync "$1"; }
+
+shoot() { import -window "$window" "$1"; }
+
+# Mean brightness of a screenshot, 0..1.
+brightness() { convert "$1" -colorspace Gray -format '%[fx:mean]' info:; }
+
+# The tint of a screenshot's glowing pixels as "red/green green/blue": the mean of each channel over
+# pixels that are lit but not saturated (where overlaps add up to white, the tint is lost).
+tint() {
+  convert "$1" -fx 'intensity > 0.05 && intensity < 0.6 ? u : 0' \
+    -format '%[fx:mean.r/max(mean.g,0.0001)] %[fx:mean.g/max(mean.b,0.0001)]' info:
+}
+
+# tint_is FILE RED_GREEN GREEN_BLUE: the tint lies within 15 % of the given ratios.
+tint_is() {
+  tint "$1" | awk -v rg="$2" -v gb="$3" '{ exit !($1 > rg * 0.85 && $1 < rg * 1.15 && $2 > gb * 0.85 && $2 < gb * 1.15) }'
+}
+
+# Width, height and centre (x y) of the box around pixels brighter than a quarter.
+bright_box() {
+  convert "$1" -colorspace Gray -threshold 25% -format '%@' info: |
+    sed -E 's/([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)/\1 \2 \3 \4/' |
+    awk '{ print $1, $2, $3 + $1 / 2, $4 + $2 / 2 }'
+}
+
+images_differ() { [ "$(compare -metric AE "$1" "$2" null: 2>&1 || true)" != "0" ]; }
+
+# Seconds of CPU the program has used so far.
+cpu_seconds() {
+  awk -v ticks="$(getconf CLK_TCK)" '{ print ($14 + $15) / ticks }' "/proc/$pid/stat"
+}
+
+# The id of a top-level window with exactly this title.
+window_titled() {
+  xwininfo -root -children | awk -v title="\"$1\"" 'index($0, title) { print $1; exit }'
+}
+
+# dismiss_box TITLE TEXT: waits for a message box titled TITLE, checks that it carries TEXT (the
+# test build copies each message to standard error), and presses Return on it.
+dismiss_box() {
+  local title=$1 text=$2 box=""
+  box_shown() { box=$(window_titled "$title") && [ -n "$box" ]; }
+  wait_until 20 box_shown || fail "no message box titled '$title' appeared"
+  grep -qxF "message box \"$title\": $text" "$work/stderr" || fail "no box '$title' saying '$text'"
+  focus "$box"
+  xdotool key Return
+  box_gone() { [ -z "$(window_titled "$title")" ]; }
+  wait_until 10 box_gone || fail "the box titled '$title' did not close"
+}
+
+process_ended() { ! kill -0 "$pid" 2>/dev/null; }
+
+# expect_exit STATUS: waits for the program to end and checks its exit status.
+expect_exit() {
+  wait_until 10 process_ended || fail "the program did not end"
+  local status=0
+  wait "$pid" || status=$?
+  pid=""
+  [ "$status" -eq "$1" ] || fail "exit status $status, expected $1"
+}
+
+quit_with_escape() {
+  focus "$window"
+  xdotool key Escape
+  expect_exit 0
+}
