@@ -95,19 +95,25 @@ cpu_seconds() {
 
 # The id of a top-level window with exactly this title.
 window_titled() {
-  xwininfo -root -children | awk -v title="\"$1\"" 'index($0, title) { print $1; exit }'
+  xwininfo -root -children | awk -v name="\"$1\":" '$2 == name { print $1; exit }'
 }
 
 # dismiss_box TITLE TEXT: waits for a message box titled TITLE, checks that it carries TEXT (the
 # test build copies each message to standard error), and presses Return on it.
 dismiss_box() {
   local title=$1 text=$2 box=""
-  box_shown() { box=$(window_titled "$title") && [ -n "$box" ]; }
+  box_shown() {
+    box=$(window_titled "$title") && [ -n "$box" ] &&
+      xwininfo -id "$box" 2>/dev/null | grep -q "Map State: IsViewable"
+  }
   wait_until 20 box_shown || fail "no message box titled '$title' appeared"
   grep -qxF "message box \"$title\": $text" "$work/stderr" || fail "no box '$title' saying '$text'"
-  focus "$box"
-  xdotool key Return
-  box_gone() { [ -z "$(window_titled "$title")" ]; }
+  # A box that has only just appeared may miss a key, so Return is pressed until it closes.
+  box_gone() {
+    focus "$box" 2>/dev/null && xdotool key Return
+    sleep 0.2
+    [ -z "$(window_titled "$title")" ]
+  }
   wait_until 10 box_gone || fail "the box titled '$title' did not close"
 }
 

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# While another window has the focus the animation stands still and the program sleeps; with the
+# focus back it moves on.
+source "$(dirname "$0")/lib.sh"
+
+start_program "$(sprite_folder)"
+wait_for_main_window
+focus "$window"
+
+xmessage -geometry +800+600 "another window" &
+other_pid=$!
+other=""
+other_appeared() {
+  other=$(xdotool search --onlyvisible --class xmessage 2>/dev/null | head -n 1) && [ -n "$other" ]
+}
+wait_until 10 other_appeared || fail "the other window did not appear"
+focus "$other"
+
+# Frames may still be in flight as the focus moves; then the picture must hold still.
+still() {
+  shoot "$work/a.png"
+  sleep 1
+  shoot "$work/b.png"
+  ! images_differ "$work/a.png" "$work/b.png"
+}
+wait_until 10 still || fail "the animation went on while another window had the focus"
+
+cpu_before=$(cpu_seconds)
+started=$(date +%s%N)
+sleep 3
+cpu_after=$(cpu_seconds)
+share=$(awk -v a="$cpu_before" -v b="$cpu_after" -v ns="$(($(date +%s%N) - started))" \
+  'BEGIN { print (b - a) / (ns / 1e9) }')
+awk -v s="$share" 'BEGIN { exit !(s < 0.05) }' || fail "the waiting program used $share CPU seconds a second"
+
+focus "$window"
+moving() {
+  shoot "$work/a.png"
+  shoot "$work/b.png"
+  images_differ "$work/a.png" "$work/b.png"
+}
+wait_until 10 moving || fail "the animation did not resume with the focus back"
+
+kill "$other_pid"
+quit_with_escape
+echo "focus test passed (CPU while waiting: $share s/s)"
