@@ -13,9 +13,9 @@ echo "== Build and all tests"
 scripts/build.sh
 (cd build && "${display[@]}" ctest --output-on-failure --timeout 300 -j "$(nproc)")
 
+echo "== Fuzzing the sprite loader for a minute"
+scripts/fuzz.sh 60
+
 echo "== Unit and OpenGL tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 BUILD_DIR=build-sanitize scripts/build.sh -DPARTICLES_SANITIZE=ON
 (cd build-sanitize && "${display[@]}" ctest -L unit --output-on-failure --timeout 300 -j "$(nproc)")
-
-echo "== Fuzzing the sprite loader for a minute"
-scripts/fuzz.sh 60

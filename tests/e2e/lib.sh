@@ -98,23 +98,30 @@ window_titled() {
   xwininfo -root -children | awk -v name="\"$1\":" '$2 == name { print $1; exit }'
 }
 
-# dismiss_box TITLE TEXT: waits for a message box titled TITLE, checks that it carries TEXT (the
-# test build copies each message to standard error), and presses Return on it.
+# dismiss_box TITLE TEXT: waits for the next message box, titled TITLE, checks that it carries
+# TEXT (the test build copies each message to standard error as it shows it), and presses Return
+# on it until it closes: until the program has gone on to its next message, or no box is left.
+boxes_dismissed=0
+messages_shown() { grep -c '^message box' "$work/stderr" || true; }
 dismiss_box() {
   local title=$1 text=$2 box=""
   box_shown() {
     box=$(window_titled "$title") && [ -n "$box" ] &&
-      xwininfo -id "$box" 2>/dev/null | grep -q "Map State: IsViewable"
+      xwininfo -id "$box" 2>/dev/null | grep -q "Map State: IsViewable" &&
+      [ "$(messages_shown)" -gt "$boxes_dismissed" ]
   }
   wait_until 20 box_shown || fail "no message box titled '$title' appeared"
-  grep -qxF "message box \"$title\": $text" "$work/stderr" || fail "no box '$title' saying '$text'"
+  local shown
+  shown=$(grep '^message box' "$work/stderr" | sed -n "$((boxes_dismissed + 1))p")
+  [ "$shown" = "message box \"$title\": $text" ] || fail "expected box '$title' saying '$text', got: $shown"
   # A box that has only just appeared may miss a key, so Return is pressed until it closes.
   box_gone() {
     focus "$box" 2>/dev/null && xdotool key Return
     sleep 0.2
-    [ -z "$(window_titled "$title")" ]
+    [ "$(messages_shown)" -gt $((boxes_dismissed + 1)) ] || [ -z "$(window_titled "$title")" ]
   }
   wait_until 10 box_gone || fail "the box titled '$title' did not close"
+  boxes_dismissed=$((boxes_dismissed + 1))
 }
 
 process_ended() { ! kill -0 "$pid" 2>/dev/null; }

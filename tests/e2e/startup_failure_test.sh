@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# One start-up failure, made to happen for real where SDL2 allows it (an OpenGL library that
+# cannot be loaded, a sprite that is no file) and through the test build's switch otherwise:
+# the program shows its messages in order (the test dismisses each box), keeps its window, and
+# quits on Escape with status 0.
+# Usage: startup_failure_test.sh choose|set|create|current|sprite
+source "$(dirname "$0")/lib.sh"
+
+title=$(basename "$PROGRAM")
+folder=$(sprite_folder)
+case $1 in
+  choose)
+    environment=(SDL_OPENGL_LIBRARY=/nonexistent/libGL.so.1)
+    boxes=("Error|ChoosePixelFormat failed" "$title|CreateContext failed." "$title|MakeCurrent failed.") ;;
+  set)
+    environment=(PARTICLES_FAIL_STEP=set)
+    boxes=("Error|SetPixelFormat failed" "$title|CreateContext failed." "$title|MakeCurrent failed.") ;;
+  create)
+    environment=(PARTICLES_FAIL_STEP=create)
+    boxes=("$title|CreateContext failed." "$title|MakeCurrent failed.") ;;
+  current)
+    environment=(PARTICLES_FAIL_STEP=current)
+    boxes=("$title|MakeCurrent failed.") ;;
+  sprite)
+    rm "$folder/particle.bmp"
+    mkdir "$folder/particle.bmp"
+    environment=()
+    boxes=("$title|GL initialization failed.") ;;
+  *) fail "unknown failure '$1'" ;;
+esac
+
+start_program "$folder" PARTICLES_ECHO_MESSAGES=1 "${environment[@]}"
+for box in "${boxes[@]}"; do
+  dismiss_box "${box%%|*}" "${box#*|}"
+done
+wait_for_main_window
+[ "$(grep -c '^message box' "$work/stderr")" -eq "${#boxes[@]}" ] ||
+  fail "expected ${#boxes[@]} messages, got: $(cat "$work/stderr")"
+quit_with_escape
+echo "start-up failure '$1' test passed"
