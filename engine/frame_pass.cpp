@@ -40,7 +40,9 @@ void DrawQuad(const Particle& particle) {
   glEnd();
 }
 
-void Advance(Particle& particle) {
+}  // namespace
+
+void AdvanceParticle(Particle& particle) {
   // The position moves with the velocity as it was before this step's pull.
   AddAndStore(particle.posX, static_cast<double>(particle.velX) * timeScale);
   AddAndStore(particle.posY, static_cast<double>(particle.velY) * timeScale);
@@ -52,8 +54,6 @@ void Advance(Particle& particle) {
   // Strictly below zero: a particle that reaches exactly 0 is drawn once more, invisible.
   if (particle.lifetime < 0) RespawnParticle(particle);
 }
-
-}  // namespace
 
 void RespawnParticle(Particle& particle) {
   particle.lifetime = 1.0f;
@@ -72,7 +72,7 @@ void ParticlePass() {
   for (Particle& particle : ParticlePool) {
     if (!particle.enabled) continue;
     DrawQuad(particle);
-    Advance(particle);
+    AdvanceParticle(particle);
   }
 }
 

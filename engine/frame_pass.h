@@ -10,6 +10,9 @@ void ParticlePass();
 // ParticlePass followed by a flush; presenting the frame is the caller's.
 void DrawFrame();
 
+// One simulation step of one particle: move, pull, age, and respawn once its life has run out.
+void AdvanceParticle(Particle& particle);
+
 // Gives an expired particle a new life at the origin, with a slow spray velocity steered by the
 // bias settings and the current palette colour. Its pull is kept.
 void RespawnParticle(Particle& particle);
