@@ -122,7 +122,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) milliseconds[run.run_name.function_name] = run.GetAdjustedRealTime();
+    for (const Run& run : runs)
+      milliseconds[run.run_name.function_name] = run.GetAdjustedRealTime();
   }
   std::map<std::string, double> milliseconds;
 };
