@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# What the real program costs outside its frames, against a bare SDL2 window with a GL context:
+# start-up (process start to first presented frame, median of several starts), peak resident
+# memory, and CPU per wall second while another window has the focus. Runs on its own Xvfb.
+# Usage: bench/program_costs.sh BUILD_DIR
+set -euo pipefail
+build=$(cd "$1" && pwd)
+if [ -z "${PARTICLES_BENCH_DISPLAY:-}" ]; then
+  export PARTICLES_BENCH_DISPLAY=1
+  exec xvfb-run -a -s "-noreset -screen 0 1024x768x24" bash "$0" "$@"
+fi
+source_dir=$(cd "$(dirname "$0")/.." && pwd)
+work=$(mktemp -d)
+trap 'kill -9 $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+cp "$source_dir/assets/particle.bmp" "$work/"
+starts=7
+
+# start PROGRAM: runs it in the work folder with the first-frame clock; sets pid and launched.
+start() {
+  launched=$(date +%s%N)
+  (cd "$work" && exec env LD_PRELOAD="$build/bench/libfirst_frame_clock.so" "$1" 2>"$work/stderr") &
+  pid=$!
+}
+first_frame_ms() {
+  for _ in $(seq 200); do
+    presented=$(awk '/first frame presented at/ { print $5 }' "$work/stderr")
+    [ -n "$presented" ] && { echo $(((presented - launched) / 1000)) | awk '{ print $1 / 1000 }'; return; }
+    sleep 0.05
+  done
+  echo "no frame was presented" >&2
+  exit 1
+}
+peak_rss_kib() { awk '/^VmHWM/ { print $2 }' "/proc/$pid/status"; }
+stop() { kill "$pid"; wait "$pid" 2>/dev/null || true; }
+median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+
+# measure PROGRAM: prints the median start-up in ms and the peak resident memory in KiB.
+measure() {
+  local times=() rss=0
+  for _ in $(seq "$starts"); do
+    start "$1"
+    times+=("$(first_frame_ms)")
+    sleep 2  # running: the program animates, the bare window waits
+    rss=$(peak_rss_kib)
+    stop
+  done
+  echo "$(printf '%s\n' "${times[@]}" | median) $rss"
+}
+
+read -r program_ms program_kib < <(measure "$build/particles")
+read -r bare_ms bare_kib < <(measure "$build/bench/bare_window")
+
+# Waiting: the program's window loses the focus to another window for 10 s.
+xmessage -geometry +800+600 "another window" &
+start "$build/particles"
+first_frame_ms >/dev/null
+other=""
+for _ in $(seq 100); do
+  other=$(xdotool search --onlyvisible --class xmessage 2>/dev/null | head -n 1) && [ -n "$other" ] && break
+  sleep 0.1
+done
+xdotool windowfocus --sync "$other"
+sleep 1
+ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
+before=$(ticks)
+sleep 10
+after=$(ticks)
+waiting=$(awk -v t=$((after - before)) -v hz="$(getconf CLK_TCK)" 'BEGIN { printf "%.4f", t / hz / 10 }')
+stop
+
+awk -v pm="$program_ms" -v bm="$bare_ms" -v pk="$program_kib" -v bk="$bare_kib" -v w="$waiting" 'BEGIN {
+  printf "| start-up to first presented frame, program / bare window, ms | %.1f / %.1f |\n", pm, bm
+  printf "| start-up ratio (target: under 1.3) | %.2f |\n", pm / bm
+  printf "| peak resident memory, program / bare window, KiB | %d / %d |\n", pk, bk
+  printf "| memory ratio (target: under 1.1) | %.3f |\n", pk / bk
+  printf "| CPU while inactive, s per wall s over 10 s (target: under 0.01) | %s |\n", w
+}'
