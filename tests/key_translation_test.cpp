@@ -1,0 +1,58 @@
+// The translation of SDL scancodes into virtual-key codes: the keys the program acts on, the keypad
+// as labelled, other keys' usual codes, and 0 for keys without one.
+#include "platform/key_translation.h"
+
+#include <gtest/gtest.h>
+
+#include "common/virtual_keys.h"
+
+namespace {
+
+struct Translation {
+  SDL_Scancode scancode;
+  VirtualKey key;
+};
+
+TEST(KeyTranslation, KeysOfTheKeyTableGiveTheirCodes) {
+  const Translation table[] = {
+      {SDL_SCANCODE_ESCAPE, VK_ESCAPE}, {SDL_SCANCODE_PAGEUP, VK_PRIOR},
+      {SDL_SCANCODE_PAGEDOWN, VK_NEXT}, {SDL_SCANCODE_KP_8, VK_NUMPAD8},
+      {SDL_SCANCODE_KP_2, VK_NUMPAD2},  {SDL_SCANCODE_KP_6, VK_NUMPAD6},
+      {SDL_SCANCODE_KP_4, VK_NUMPAD4},  {SDL_SCANCODE_KP_5, VK_NUMPAD5},
+      {SDL_SCANCODE_KP_PLUS, VK_ADD},   {SDL_SCANCODE_KP_MINUS, VK_SUBTRACT},
+      {SDL_SCANCODE_F1, VK_F1},         {SDL_SCANCODE_UP, VK_UP},
+      {SDL_SCANCODE_DOWN, VK_DOWN},     {SDL_SCANCODE_LEFT, VK_LEFT},
+      {SDL_SCANCODE_RIGHT, VK_RIGHT},
+  };
+  for (const Translation& row : table) {
+    EXPECT_EQ(platform::TranslateScancode(row.scancode), row.key)
+        << SDL_GetScancodeName(row.scancode);
+  }
+}
+
+TEST(KeyTranslation, OtherKeysGiveTheirUsualCodes) {
+  const Translation table[] = {
+      {SDL_SCANCODE_A, 0x41},
+      {SDL_SCANCODE_Z, 0x5A},
+      {SDL_SCANCODE_1, 0x31},
+      {SDL_SCANCODE_9, 0x39},
+      {SDL_SCANCODE_0, 0x30},
+      {SDL_SCANCODE_KP_0, VK_NUMPAD0},
+      {SDL_SCANCODE_KP_9, VK_NUMPAD9},
+      {SDL_SCANCODE_F12, 0x7B},
+      {SDL_SCANCODE_RETURN, VK_RETURN},
+      {SDL_SCANCODE_SPACE, VK_SPACE},
+      {SDL_SCANCODE_LSHIFT, VK_SHIFT},
+      {SDL_SCANCODE_HOME, VK_HOME},
+      {SDL_SCANCODE_KP_PERIOD, VK_DECIMAL},
+      {SDL_SCANCODE_KP_MULTIPLY, VK_MULTIPLY},
+  };
+  for (const Translation& row : table) {
+    EXPECT_EQ(platform::TranslateScancode(row.scancode), row.key)
+        << SDL_GetScancodeName(row.scancode);
+  }
+  EXPECT_EQ(platform::TranslateScancode(SDL_SCANCODE_UNKNOWN), 0);
+  EXPECT_EQ(platform::TranslateScancode(SDL_SCANCODE_AUDIOPLAY), 0);
+}
+
+}  // namespace
