@@ -1,6 +1,8 @@
 // The event loop and the lifetime of SDL and of the forms.
 #include "platform/application.h"
 
+#include <malloc.h>
+
 #include "platform/exception.h"
 #include "platform/message_box.h"
 #include "platform/timer.h"
@@ -8,6 +10,8 @@
 namespace platform {
 
 namespace {
+
+constexpr int LargeBlockBytes = 128 * 1024;  // glibc's initial mmap threshold
 
 Application* theApplication = nullptr;
 
@@ -30,6 +34,10 @@ Application::~Application() {
 }
 
 void Application::Initialize() {
+  // A fixed mmap threshold: glibc otherwise raises it whenever a large block is freed, after which
+  // the OpenGL driver's window-sized buffers, reallocated on every resize, come from the heap and
+  // its fragments stay resident. Fixed, such buffers go back to the system when freed.
+  mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
     throw Exception(std::string("Cannot open a display: ") + SDL_GetError());
   }

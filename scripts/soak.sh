@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Soak run, outside CI: the real program under Xvfb for a given time (default 30 minutes) while
 # random keys of the key table arrive in bursts, keys are held for auto-repeat, the focus moves
-# away and back, and the window is resized and exposed. Prints crashes, resident memory at the
-# start and the end, frame passes made, and the settings' final values.
+# away and back, and the window is resized and exposed. After a minute of the same activity as a
+# warm-up, prints crashes, resident memory at the start and the end, frame passes made (counted
+# by a preloaded glBegin counter), and the settings' final values (read with gdb).
 # Usage: scripts/soak.sh [MINUTES]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -20,7 +21,6 @@ cp assets/particle.bmp "$work/"
 keys=(Escape Prior Next KP_Up KP_Down KP_Right KP_Left KP_Begin KP_Add KP_Subtract F1 Up Down Left Right)
 keys=("${keys[@]:1}")  # Escape would end the run; it is pressed once, at the end
 crashes=0
-passes_before=0
 
 start() {
   (cd "$work" && exec env LD_PRELOAD="$root/build/tests/soak/libparticles_pass_counter.so" \
@@ -35,17 +35,8 @@ start() {
 }
 rss_kib() { awk '/^VmRSS/ { print $2 }' "/proc/$pid/status"; }
 
-start
-xmessage -geometry +800+600 "focus elsewhere" &
-other_pid=$!
-sleep 10  # warm-up: the first generation, the allocator and Mesa's caches settle
-rss_start=$(rss_kib)
-deadline=$(($(date +%s) + minutes * 60))
-while [ "$(date +%s)" -lt "$deadline" ]; do
-  if ! kill -0 "$pid" 2>/dev/null; then
-    crashes=$((crashes + 1))
-    start
-  fi
+# One random piece of the operator's and the desktop's activity.
+random_action() {
   case $((RANDOM % 6)) in
     0 | 1)  # a burst of random keys
       for _ in $(seq $((RANDOM % 20 + 1))); do
@@ -71,9 +62,37 @@ while [ "$(date +%s)" -lt "$deadline" ]; do
       xdotool windowfocus --sync "$window" 2>/dev/null || true ;;
   esac
   sleep 0.$((RANDOM % 5))
-done
+}
+
+# act_until DEADLINE: random activity until then, restarting the program after any crash.
+act_until() {
+  while [ "$(date +%s)" -lt "$1" ]; do
+    if ! kill -0 "$pid" 2>/dev/null; then
+      crashes=$((crashes + 1))
+      start
+    fi
+    random_action
+  done
+}
+
+start
+xmessage -geometry +800+600 "focus elsewhere" &
+other_pid=$!
+# Warm-up: a minute of the same activity, so that the allocators and Mesa's buffers reach the
+# sizes that resizes and bursts need before the starting figure is taken.
+act_until $(($(date +%s) + 60))
+xdotool windowsize "$window" 640 480 2>/dev/null || true
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+sleep 2
+rss_start=$(rss_kib)
+act_until $(($(date +%s) + minutes * 60))
+xdotool windowsize "$window" 640 480 2>/dev/null || true
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+sleep 2
 rss_end=$(rss_kib)
-settings=$(gdb -p "$pid" -batch -ex "source $root/tests/soak/settings.py" 2>/dev/null | grep -E ' = | in ')
+gdb -p "$pid" -batch -ex "source $root/tests/soak/settings.py" >"$work/gdb.log" 2>&1 || true
+settings=$(grep -E '^(viewDepth|timeScale|biasX|biasY|paletteIndex|cycleColors) = |^pull[XY] in ' "$work/gdb.log" ||
+  echo "(not read: $(tail -n 1 "$work/gdb.log"))")
 xdotool windowfocus --sync "$window" && xdotool key Escape
 status=0
 wait "$pid" || status=$?
