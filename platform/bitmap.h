@@ -25,9 +25,6 @@ class Bitmap {
   // Decodes a BMP image held in memory, with the same checks as a file.
   void LoadFromMemory(const std::uint8_t* data, std::size_t size);
 
-  int Width() const { return width_; }
-  int Height() const { return height_; }
-
   // The colour at (column, row), row 0 at the top; InvalidColor outside the image.
   PixelColor Pixel(int column, int row) const;
 
