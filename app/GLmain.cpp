@@ -17,8 +17,7 @@ const platform::FormPlacement MainWindowPlacement{110, 46, 640, 480, ""};
 
 }  // namespace
 
-TFormMain::TFormMain()
-    : platform::Form(MainWindowPlacement), RenderWindow(static_cast<platform::Form&>(*this)) {
+TFormMain::TFormMain() : platform::Form(MainWindowPlacement) {
   OnCreate = [this] { FormCreate(); };
   OnResize = [this] { FormResize(); };
   OnPaint = [this] { FormPaint(); };
@@ -28,7 +27,7 @@ TFormMain::TFormMain()
   platform::TheApplication().OnIdle = [this](bool& done) { IdleRender(done); };
 }
 
-void TFormMain::FormCreate() { CreateRenderContext(*this); }
+void TFormMain::FormCreate() { CreateRenderContext(*this, *this); }
 
 void TFormMain::FormResize() { SetProjection(ClientWidth(), ClientHeight()); }
 

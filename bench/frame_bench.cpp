@@ -43,9 +43,7 @@ constexpr int WarmUpPasses = 2000;
 
 class BenchWindow : public platform::Form, public RenderWindow {
  public:
-  BenchWindow()
-      : platform::Form(platform::FormPlacement{0, 0, Width, Height, "bench"}),
-        RenderWindow(static_cast<platform::Form&>(*this)) {}
+  BenchWindow() : platform::Form(platform::FormPlacement{0, 0, Width, Height, "bench"}) {}
 };
 
 BenchWindow* window = nullptr;
@@ -139,7 +137,7 @@ int main(int argc, char** argv) {
   platform::Application application;
   application.Initialize();
   window = new BenchWindow;
-  CreateRenderContext(*window);
+  CreateRenderContext(*window, *window);
   window->Show();
   SetProjection(window->ClientWidth(), window->ClientHeight());
   if (!ParticlePool[0].enabled) {

@@ -5,11 +5,9 @@
 # Usage: bench/program_costs.sh BUILD_DIR
 set -euo pipefail
 build=$(cd "$1" && pwd)
-if [ -z "${PARTICLES_BENCH_DISPLAY:-}" ]; then
-  export PARTICLES_BENCH_DISPLAY=1
-  exec xvfb-run -a -s "-noreset -screen 0 1024x768x24" bash "$0" "$@"
-fi
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
+source "$source_dir/scripts/lib/virtual-display.sh"
+rerun_on_virtual_display "$0" "$@"
 work=$(mktemp -d)
 trap 'kill -9 $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 cp "$source_dir/assets/particle.bmp" "$work/"

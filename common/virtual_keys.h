@@ -6,6 +6,9 @@
 
 using VirtualKey = std::uint16_t;
 
+// What a key without a virtual-key code translates to; no notification carries it.
+constexpr VirtualKey NoVirtualKey = 0;
+
 constexpr VirtualKey VK_BACK = 0x08;
 constexpr VirtualKey VK_TAB = 0x09;
 constexpr VirtualKey VK_RETURN = 0x0D;

@@ -8,15 +8,20 @@
 
 namespace {
 
-constexpr double ViewDepthStep = 0.1;  // double precision, unlike the other steps
+// World units along z; double precision, unlike the other steps.
+constexpr double ViewDepthStep = 0.1;
 
+// Gravity, in velocity units added per pass.
 constexpr float PullStep = 0.01f;
 constexpr float PullLimit = 1.5f;
 
+// The velocity-to-position factor of a pass (world units per velocity unit): no unit of time,
+// since a pass is the only clock.
 constexpr float TimeScaleStep = 0.00001f;
 constexpr float TimeScaleMax = 0.001f;
 constexpr float TimeScaleMin = 0.00025f;
 
+// Velocity units added to a reborn particle's velocity.
 constexpr float BiasStep = 5.0f;
 constexpr float BiasLimit = 200.0f;
 

@@ -20,6 +20,7 @@ namespace {
 constexpr long double DecayUnit = 0.001L;
 constexpr float DecayFloor = 0.003f;
 
+// Seeding and burst velocities, in velocity units.
 constexpr int BurstSpread = 50;
 constexpr int BurstOffsetX = 26;
 constexpr int BurstOffsetYZ = 25;

@@ -3,15 +3,16 @@
 // blending, no depth test, identity modelview and the perspective projection. Changes none of it.
 #include "engine/frame_pass.h"
 
+#include "common/gl_api.h"
 #include "engine/engine_state.h"
 #include "engine/random_source.h"
 #include "engine/stored_float.h"
-#include "graphics/gl_api.h"
 
 namespace {
 
-constexpr float QuadHalfSize = 0.5f;
+constexpr float QuadHalfSize = 0.5f;  // world units: every particle is a 1 x 1 square
 
+// Respawn velocities, in velocity units: rand() % 60 less the offset, plus the bias for x and y.
 constexpr int SpraySpread = 60;
 constexpr int SprayOffsetX = 32;
 constexpr int SprayOffsetYZ = 30;

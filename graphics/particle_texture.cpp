@@ -3,6 +3,9 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+
+#include "platform/problem_report.h"
 
 namespace {
 
@@ -42,7 +45,9 @@ bool BuildParticleTexture(RenderWindow& window) {
     window.sourceBitmap = std::make_unique<platform::Bitmap>();
     window.sourceBitmap->LoadFromFile(ParticleImageFile);
     StageTransposed(*window.sourceBitmap, buffer);
-  } catch (const std::exception&) {
+  } catch (const std::exception& error) {
+    // The box the caller shows says only that start-up failed; the reason goes on one line.
+    platform::ReportProblem(std::string(ParticleImageFile) + ": " + error.what());
     window.sourceBitmap.reset();
     return false;
   }

@@ -1,7 +1,7 @@
 // The perspective projection and viewport.
 #include "graphics/projection.h"
 
-#include "graphics/gl_api.h"
+#include "common/gl_api.h"
 
 namespace {
 

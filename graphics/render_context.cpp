@@ -9,7 +9,9 @@ namespace {
 constexpr std::uint8_t RequestedColorBits = 24;
 constexpr std::uint8_t RequestedDepthBits = 16;
 
-// One request for the whole program; its colour depth is filled in by the first call.
+// One request for the whole program, as the window has one surface. Its colour depth is taken
+// from the first call only, so that a later call (a retry, another surface) asks for the very
+// format the window was first given rather than for a different one.
 platform::PixelFormatRequest pixelFormat = [] {
   platform::PixelFormatRequest request;
   request.depthBits = RequestedDepthBits;
@@ -35,11 +37,11 @@ bool ApplyPixelFormat(RenderWindow& window, std::uint8_t colorBits) {
   return true;
 }
 
-void CreateRenderContext(RenderWindow& window) {
-  window.windowDC = platform::GLSurface::Of(window.form);
+void CreateRenderContext(RenderWindow& window, platform::Form& form) {
+  window.windowDC = platform::GLSurface::Of(form);
   // While the window is being created it is not yet the main window, so this close does not end
   // the program: the failure is reported and creation goes on.
-  if (!ApplyPixelFormat(window, RequestedColorBits)) window.form.Close();
+  if (!ApplyPixelFormat(window, RequestedColorBits)) form.Close();
   window.renderContext = window.windowDC.CreateContext();
   if (window.renderContext == nullptr) platform::ShowMessage("CreateContext failed.");
   if (!window.windowDC.MakeCurrent(window.renderContext))

@@ -4,17 +4,15 @@
 
 #include <memory>
 
-#include "graphics/gl_api.h"
+#include "common/gl_api.h"
 #include "platform/bitmap.h"
-#include "platform/form.h"
 #include "platform/gl_surface.h"
 
 struct RenderWindow {
-  explicit RenderWindow(platform::Form& window) : form(window) {}
+  RenderWindow() = default;
   RenderWindow(const RenderWindow&) = delete;
   RenderWindow& operator=(const RenderWindow&) = delete;
 
-  platform::Form& form;
   platform::GLSurface windowDC;
   platform::GLContext renderContext = nullptr;
   std::unique_ptr<platform::Bitmap> sourceBitmap;

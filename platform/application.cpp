@@ -57,7 +57,12 @@ void Application::Run() {
     if (terminated_) break;
     bool done = true;
     if (OnIdle) OnIdle(done);
-    if (done && SDL_WaitEvent(&event)) Dispatch(event);
+    if (!done) continue;
+    // A wait that fails would return at once, every turn: the loop would spin at full speed.
+    if (SDL_WaitEvent(&event) == 0) {
+      throw Exception(std::string("Cannot wait for events: ") + SDL_GetError());
+    }
+    Dispatch(event);
   }
   DestroyForms();
 }

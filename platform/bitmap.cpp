@@ -29,22 +29,22 @@ struct OpenFile {
 std::vector<std::uint8_t> ReadWholeFile(const std::string& path) {
   // Non-blocking, so that a FIFO of that name cannot stall start-up before it is refused.
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) throw Exception("Cannot open " + path + ": " + std::strerror(errno));
+  if (fd < 0) throw Exception(std::string("cannot open it: ") + std::strerror(errno));
   const OpenFile file(fd);
 
   struct stat info;
-  if (::fstat(fd, &info) != 0) throw Exception("Cannot read " + path + ": " + std::strerror(errno));
-  if (!S_ISREG(info.st_mode)) throw Exception(path + " is not a regular file");
-  if (static_cast<std::uint64_t>(info.st_size) > MaxBmpFileBytes) {
-    throw Exception(path + " is too large");
-  }
+  if (::fstat(fd, &info) != 0)
+    throw Exception(std::string("cannot read it: ") + std::strerror(errno));
+  if (!S_ISREG(info.st_mode)) throw Exception("not a regular file");
+  if (static_cast<std::uint64_t>(info.st_size) > MaxBmpFileBytes)
+    throw Exception("the file is too large");
 
   std::vector<std::uint8_t> bytes(static_cast<std::size_t>(info.st_size));
   std::size_t filled = 0;
   while (filled < bytes.size()) {
     const ssize_t got = ::read(fd, bytes.data() + filled, bytes.size() - filled);
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0) throw Exception("Cannot read " + path + ": " + std::strerror(errno));
+    if (got < 0) throw Exception(std::string("cannot read it: ") + std::strerror(errno));
     if (got == 0) break;  // the file shrank while being read
     filled += static_cast<std::size_t>(got);
   }
@@ -69,13 +69,13 @@ void Bitmap::LoadFromMemory(const std::uint8_t* data, std::size_t size) {
   pixels_.clear();
 
   const std::string problem = ScreenBmpHeaders(data, size);
-  if (!problem.empty()) throw Exception("Invalid bitmap: " + problem);
+  if (!problem.empty()) throw Exception(problem);
 
   SurfacePtr decoded(SDL_LoadBMP_RW(SDL_RWFromConstMem(data, static_cast<int>(size)), 1));
-  if (!decoded) throw Exception(std::string("Invalid bitmap: ") + SDL_GetError());
+  if (!decoded) throw Exception(std::string("the decoder refused it: ") + SDL_GetError());
   // XBGR8888 is a packed format whose 32-bit value is exactly the 0x00BBGGRR layout.
   SurfacePtr converted(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_XBGR8888, 0));
-  if (!converted) throw Exception(std::string("Invalid bitmap: ") + SDL_GetError());
+  if (!converted) throw Exception(std::string("the decoder refused it: ") + SDL_GetError());
 
   const int width = converted->w;
   const int height = converted->h;

@@ -70,7 +70,7 @@ void Form::HandleWindowEvent(const SDL_WindowEvent& event) {
 
 void Form::HandleKeyDown(const SDL_KeyboardEvent& event) {
   VirtualKey key = TranslateScancode(event.keysym.scancode);
-  if (key == 0 || !OnKeyDown) return;
+  if (key == NoVirtualKey || !OnKeyDown) return;
   ShiftState shift;
   shift.shift = (event.keysym.mod & KMOD_SHIFT) != 0;
   shift.control = (event.keysym.mod & KMOD_CTRL) != 0;

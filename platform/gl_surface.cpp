@@ -12,10 +12,6 @@ constexpr int ColorChannels = 3;
 
 bool GLSurface::ChoosePixelFormat(const PixelFormatRequest& request) {
   if (form_ == nullptr || test_hooks::StepFails("choose")) return false;
-  // Only windowed, OpenGL-capable RGBA surfaces in the main plane exist here.
-  if (!request.drawToWindow || !request.supportOpenGL || !request.rgba || !request.mainPlane) {
-    return false;
-  }
   if (SDL_GL_LoadLibrary(nullptr) != 0) return false;
   const int channelBits = request.colorBits / ColorChannels;
   const struct {
@@ -32,7 +28,7 @@ bool GLSurface::ChoosePixelFormat(const PixelFormatRequest& request) {
       {SDL_GL_ACCUM_GREEN_SIZE, 0},
       {SDL_GL_ACCUM_BLUE_SIZE, 0},
       {SDL_GL_ACCUM_ALPHA_SIZE, 0},
-      {SDL_GL_DOUBLEBUFFER, request.doubleBuffer ? 1 : 0},
+      {SDL_GL_DOUBLEBUFFER, 1},
   };
   for (const auto& setting : wanted) {
     if (SDL_GL_SetAttribute(setting.attribute, setting.value) != 0) return false;

@@ -18,15 +18,11 @@
 
 namespace platform {
 
-// What a window's surface must offer. Colour and depth sizes are minimums.
+// The sizes a window's surface must offer, as minimums. The surface is always a double-buffered
+// RGBA one in the window's main plane that OpenGL draws into; only the sizes vary.
 struct PixelFormatRequest {
-  bool drawToWindow = true;
-  bool supportOpenGL = true;
-  bool doubleBuffer = true;
-  bool rgba = true;
   std::uint8_t colorBits = 0;  // red, green and blue together
   std::uint8_t depthBits = 0;
-  bool mainPlane = true;
 };
 
 using GLContext = SDL_GLContext;

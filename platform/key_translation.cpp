@@ -90,7 +90,7 @@ VirtualKey TranslateScancode(SDL_Scancode scancode) {
     case SDL_SCANCODE_APPLICATION:
       return VK_APPS;
     default:
-      return 0;
+      return NoVirtualKey;
   }
 }
 

@@ -3,8 +3,10 @@
 // when its timer is gone finds nothing and is dropped.
 #include "platform/timer.h"
 
-#include <cstdio>
 #include <map>
+#include <string>
+
+#include "platform/problem_report.h"
 
 namespace platform {
 namespace {
@@ -36,7 +38,7 @@ Timer::Timer(std::uint32_t intervalMs) {
   LiveTimers()[serial_] = this;
   TickEventType();  // registered here, on the UI thread, before any callback can run
   id_ = SDL_AddTimer(intervalMs, PostTick, reinterpret_cast<void*>(std::uintptr_t{serial_}));
-  if (id_ == 0) std::fprintf(stderr, "Cannot start a timer: %s\n", SDL_GetError());
+  if (id_ == 0) ReportProblem(std::string("cannot start a timer: ") + SDL_GetError());
 }
 
 Timer::~Timer() {

@@ -6,5 +6,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 BUILD_DIR=build-bench scripts/build.sh -DPARTICLES_BENCHMARKS=ON -DBUILD_TESTING=OFF -DCMAKE_BUILD_TYPE=Release
-xvfb-run -a -s "-noreset -screen 0 1024x768x24" build-bench/bench/frame_bench "$PWD/assets"
+source scripts/lib/virtual-display.sh
+on_virtual_display build-bench/bench/frame_bench "$PWD/assets"
 bash bench/program_costs.sh build-bench

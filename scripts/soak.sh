@@ -8,12 +8,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 minutes=${1:-30}
-if [ -z "${PARTICLES_SOAK_DISPLAY:-}" ]; then
+source scripts/lib/virtual-display.sh
+if [ -z "${PARTICLES_ON_VIRTUAL_DISPLAY:-}" ]; then
   scripts/install-deps.sh
   scripts/build.sh >/dev/null
-  export PARTICLES_SOAK_DISPLAY=1
-  exec xvfb-run -a -s "-noreset -screen 0 1024x768x24" bash "$0" "$minutes"
 fi
+rerun_on_virtual_display "$0" "$minutes"
 
 root=$PWD
 work=$(mktemp -d)

@@ -5,17 +5,16 @@
 # and a one-minute run of the sprite loader's fuzzer from its seed corpus.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/lib/virtual-display.sh
 scripts/install-deps.sh
-
-display=(xvfb-run -a -s "-noreset -screen 0 1024x768x24")
 
 echo "== Build and all tests"
 scripts/build.sh
-(cd build && "${display[@]}" ctest --output-on-failure --timeout 300 -j "$(nproc)")
+(cd build && on_virtual_display ctest --output-on-failure --timeout 300 -j "$(nproc)")
 
 echo "== Fuzzing the sprite loader for a minute"
 scripts/fuzz.sh 60
 
 echo "== Unit and OpenGL tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 BUILD_DIR=build-sanitize scripts/build.sh -DPARTICLES_SANITIZE=ON
-(cd build-sanitize && "${display[@]}" ctest -L unit --output-on-failure --timeout 300 -j "$(nproc)")
+(cd build-sanitize && on_virtual_display ctest -L unit --output-on-failure --timeout 300 -j "$(nproc)")

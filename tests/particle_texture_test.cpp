@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <functional>
@@ -44,8 +45,7 @@ class ParticleTextureTest : public ::testing::Test {
   }
 
   SpriteFolder folder_;
-  platform::Form form_{platform::FormPlacement{0, 0, 64, 64, ""}};
-  RenderWindow window_{form_};
+  RenderWindow window_;
 };
 
 std::uint32_t Gradient(int column, int row) {
@@ -180,10 +180,12 @@ TEST_F(ParticleTextureTest, SoundImagesOfEveryKindGiveTheirTexels) {
   }
 }
 
-// A file that must be refused, and how to make it in the current folder.
+// A file that must be refused, how to make it in the current folder, and the reason the program
+// must give for refusing it.
 struct HostileFile {
   const char* name;
   std::function<void()> make;
+  const char* reason;
 };
 
 void WriteSprite(const std::vector<std::uint8_t>& bytes) { WriteFile(ParticleImageFile, bytes); }
@@ -225,70 +227,94 @@ std::function<void()> Rle8(std::vector<std::uint8_t> data, int width = 8, int he
 }
 
 const HostileFile HostileFiles[] = {
-    {"missing", [] {}},
-    {"a directory", [] { std::filesystem::create_directory(ParticleImageFile); }},
+    {"missing", [] {}, "cannot open it: No such file or directory"},
+    {"a directory", [] { std::filesystem::create_directory(ParticleImageFile); },
+     "not a regular file"},
     {"a symbolic link loop",
-     [] { std::filesystem::create_symlink(ParticleImageFile, ParticleImageFile); }},
-    {"a named pipe", [] { ::mkfifo(ParticleImageFile, 0600); }},
-    {"empty", [] { WriteSprite({}); }},
+     [] { std::filesystem::create_symlink(ParticleImageFile, ParticleImageFile); },
+     "cannot open it: Too many levels of symbolic links"},
+    {"a named pipe", [] { ::mkfifo(ParticleImageFile, 0600); }, "not a regular file"},
+    {"empty", [] { WriteSprite({}); }, "the file is too short to be a BMP image"},
     {"only a signature",
      [] {
        WriteSprite({'B', 'M'});
-     }},
-    {"truncated file header", Truncated(10)},
-    {"truncated info header", Truncated(30)},
-    {"truncated pixels", Truncated(54 + 64 * 64 * 3 / 2)},
+     },
+     "the file is too short to be a BMP image"},
+    {"truncated file header", Truncated(10), "the file is too short to be a BMP image"},
+    {"truncated info header", Truncated(30), "the BMP header is truncated"},
+    {"truncated pixels", Truncated(54 + 64 * 64 * 3 / 2), "the pixel data is truncated"},
     {"wrong signature",
      [] {
        std::vector<std::uint8_t> bytes = Sound24();
        bytes[0] = 'P';
        bytes[1] = 'K';
        WriteSprite(bytes);
-     }},
-    {"zero width", Patched32(BmpWidthField, 0)},
-    {"zero height", Patched32(BmpHeightField, 0)},
-    {"negative width", Patched32(BmpWidthField, static_cast<std::uint32_t>(-64))},
-    {"most negative height", Patched32(BmpHeightField, 0x80000000u)},
-    {"huge width", Patched32(BmpWidthField, 0x7FFFFFFFu)},
+     },
+     "the file does not start with \"BM\""},
+    {"zero width", Patched32(BmpWidthField, 0), "the image has no pixels"},
+    {"zero height", Patched32(BmpHeightField, 0), "the image has no pixels"},
+    {"negative width", Patched32(BmpWidthField, static_cast<std::uint32_t>(-64)),
+     "the image has no pixels"},
+    {"most negative height", Patched32(BmpHeightField, 0x80000000u), "the image is too large"},
+    {"huge width", Patched32(BmpWidthField, 0x7FFFFFFFu), "the image is too large"},
     {"width times height overflows",
      [] {
        std::vector<std::uint8_t> bytes = Sound24();
        Patch32(bytes, BmpWidthField, 65536);
        Patch32(bytes, BmpHeightField, 65536);
        WriteSprite(bytes);
-     }},
-    {"zero bits per pixel", Patched16(BmpBitsPerPixelField, 0)},
-    {"7 bits per pixel", Patched16(BmpBitsPerPixelField, 7)},
-    {"64 bits per pixel", Patched16(BmpBitsPerPixelField, 64)},
-    {"JPEG compression", Patched32(BmpCompressionField, 4)},
-    {"PNG compression", Patched32(BmpCompressionField, 5)},
-    {"run-length compression on 24 bits", Patched32(BmpCompressionField, 1)},
-    {"unknown compression", Patched32(BmpCompressionField, 0xDEADBEEF)},
-    {"pixel offset past the end", Patched32(BmpPixelOffsetField, 0x7FFFFFF0u)},
-    {"unknown header size", Patched32(14, 77)},
+     },
+     "the image is too large"},
+    {"zero bits per pixel", Patched16(BmpBitsPerPixelField, 0), "unsupported bit depth"},
+    {"7 bits per pixel", Patched16(BmpBitsPerPixelField, 7), "unsupported bit depth"},
+    {"64 bits per pixel", Patched16(BmpBitsPerPixelField, 64), "unsupported bit depth"},
+    {"JPEG compression", Patched32(BmpCompressionField, 4), "unsupported compression"},
+    {"PNG compression", Patched32(BmpCompressionField, 5), "unsupported compression"},
+    {"run-length compression on 24 bits", Patched32(BmpCompressionField, 1),
+     "unsupported compression"},
+    {"unknown compression", Patched32(BmpCompressionField, 0xDEADBEEF), "unsupported compression"},
+    {"pixel offset past the end", Patched32(BmpPixelOffsetField, 0x7FFFFFF0u),
+     "the pixel data lies beyond the end of the file"},
+    {"unknown header size", Patched32(14, 77), "unknown BMP header size"},
     {"palette larger than the depth allows",
      [] {
        std::vector<std::uint8_t> bytes =
            EncodeBmp(PaletteBmp(8, 8, 8, {0x000000, 0xFFFFFF}, [](int, int) { return 1; }));
        Patch32(bytes, BmpColorsUsedField, 100000);
        WriteSprite(bytes);
-     }},
+     },
+     "the palette is too large"},
     {"palette index out of range",
      [] {
        WriteSprite(EncodeBmp(PaletteBmp(8, 8, 8, {0x000000, 0xFFFFFF},
                                         [](int column, int) { return column == 4 ? 200 : 1; })));
-     }},
-    {"run-length data running off the end", Rle8({200, 1})},
-    {"run-length run past the row", Rle8({0, 0, 255, 1, 255, 1, 0, 1})},
-    {"run-length delta past the image", Rle8({0, 2, 255, 255, 8, 1, 0, 1})},
-    {"run-length literal past the end", Rle8({0, 40, 1, 1, 1})},
+     },
+     "the decoder refused it: "},
+    {"run-length data running off the end", Rle8({200, 1}), "a run-length run leaves the image"},
+    {"run-length run past the row", Rle8({0, 0, 255, 1, 255, 1, 0, 1}),
+     "a run-length run leaves the image"},
+    {"run-length delta past the image", Rle8({0, 2, 255, 255, 8, 1, 0, 1}),
+     "a run-length move leaves the image"},
+    {"run-length literal past the end", Rle8({0, 40, 1, 1, 1}),
+     "a run-length literal leaves the image"},
+    {"run-length data without its end mark", Rle8({0, 0}),
+     "the run-length data has no end-of-bitmap mark"},
+    {"run-length literal cut short", Rle8({0, 4, 1, 1}), "the run-length data is truncated"},
 };
 
-TEST_F(ParticleTextureTest, BrokenAndHostileFilesGiveFalse) {
+TEST_F(ParticleTextureTest, BrokenAndHostileFilesGiveFalseAndTheirReason) {
   for (const HostileFile& file : HostileFiles) {
     std::filesystem::remove_all(ParticleImageFile);
     file.make();
+    testing::internal::CaptureStderr();
     EXPECT_FALSE(Build()) << "particle.bmp: " << file.name;
+    const std::string reported = testing::internal::GetCapturedStderr();
+    const std::string expected = std::string(ParticleImageFile) + ": " + file.reason;
+    EXPECT_NE(reported.find(expected), std::string::npos)
+        << "particle.bmp " << file.name << ": expected the reason '" << expected
+        << "', got: " << reported;
+    EXPECT_EQ(std::count(reported.begin(), reported.end(), '\n'), 1)
+        << "particle.bmp " << file.name << ": one line, got: " << reported;
   }
 }
 

@@ -57,9 +57,7 @@ class RenderSetupTest : public ::testing::Test {
 
 class TestWindow : public platform::Form, public RenderWindow {
  public:
-  TestWindow()
-      : platform::Form(platform::FormPlacement{0, 0, 64, 64, ""}),
-        RenderWindow(static_cast<platform::Form&>(*this)) {}
+  TestWindow() : platform::Form(platform::FormPlacement{0, 0, 64, 64, ""}) {}
   ~TestWindow() override {
     if (renderContext != nullptr) ReleaseRenderContext(*this);
     UseTestContext();
@@ -68,8 +66,7 @@ class TestWindow : public platform::Form, public RenderWindow {
 
 TEST_F(RenderSetupTest, RenderStateIsSetAndThePoolSeeded) {
   WriteSprite();
-  platform::Form form(platform::FormPlacement{0, 0, 8, 8, ""});
-  RenderWindow window(form);
+  RenderWindow window;
   ASSERT_TRUE(PrepareRenderState(window));
   GLint source = 0, destination = 0, shade = 0, bound = 0, perspective = 0, point = 0;
   glGetIntegerv(GL_BLEND_SRC, &source);
@@ -99,8 +96,7 @@ TEST_F(RenderSetupTest, RenderStateIsSetAndThePoolSeeded) {
 }
 
 TEST_F(RenderSetupTest, WithoutTheSpriteNothingIsSetAndThePoolStaysUnseeded) {
-  platform::Form form(platform::FormPlacement{0, 0, 8, 8, ""});
-  RenderWindow window(form);
+  RenderWindow window;
   EXPECT_FALSE(PrepareRenderState(window));
   EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
   EXPECT_FALSE(glIsEnabled(GL_BLEND));
@@ -152,7 +148,7 @@ TEST_F(RenderSetupTest, EachFailurePointReportsItsMessageAndCreationGoesOn) {
     SDL_GL_MakeCurrent(nullptr, nullptr);
     {
       TestWindow window;
-      CreateRenderContext(window);
+      CreateRenderContext(window, window);
       const std::vector<TakenMessage> shown = platform::test_hooks::TakenMessages();
       ASSERT_EQ(shown.size(), creation.messages.size()) << label;
       for (std::size_t i = 0; i < shown.size(); ++i) {
@@ -175,7 +171,7 @@ TEST_F(RenderSetupTest, ContextIsReleasedAndDeleted) {
   WriteSprite();
   SDL_GL_MakeCurrent(nullptr, nullptr);
   TestWindow window;
-  CreateRenderContext(window);
+  CreateRenderContext(window, window);
   ASSERT_NE(window.renderContext, nullptr);
   EXPECT_EQ(SDL_GL_GetCurrentContext(), window.renderContext);
   ReleaseRenderContext(window);

@@ -5,11 +5,9 @@
 
 set -euo pipefail
 
-# Runs the calling script again inside a fresh virtual display, once.
-if [ -z "${PARTICLES_E2E_DISPLAY:-}" ]; then
-  export PARTICLES_E2E_DISPLAY=1
-  exec xvfb-run -a -s "-noreset -screen 0 1024x768x24" bash "$0" "$@"
-fi
+# The calling script runs on a virtual display of its own.
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/virtual-display.sh"
+rerun_on_virtual_display "$0" "$@"
 
 work=$(mktemp -d)
 pid=""

@@ -32,9 +32,7 @@ void UseTestContext() {
     window =
         new platform::Form(platform::FormPlacement{0, 0, ViewportSize, ViewportSize, "gl test"});
     platform::GLSurface surface = platform::GLSurface::Of(*window);
-    platform::PixelFormatRequest request;
-    request.colorBits = 24;
-    request.depthBits = 16;
+    const platform::PixelFormatRequest request{24, 16};
     if (!surface.ChoosePixelFormat(request) || !surface.SetPixelFormat(request)) {
       Fail("no pixel format");
     }

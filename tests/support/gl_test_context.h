@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "graphics/gl_api.h"
+#include "common/gl_api.h"
 
 namespace testing_support {
 
