@@ -31,11 +31,14 @@ void TFormMain::FormCreate() { CreateRenderContext(*this, *this); }
 
 void TFormMain::FormResize() { SetProjection(ClientWidth(), ClientHeight()); }
 
-// The pass lands in the back buffer unpresented: a paint advances the simulation one step.
+// A paint advances the simulation one step and presents it, so that an exposed window shows the
+// cloud rather than what covered it, and a compositor that shows a window only once it has a
+// frame (Wayland) gets one before the window is ever active.
 void TFormMain::FormPaint() {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glFlush();
   ParticlePass();
+  windowDC.SwapBuffers();
 }
 
 void TFormMain::FormKeyDown(VirtualKey& key, platform::ShiftState) {

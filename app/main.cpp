@@ -1,10 +1,13 @@
-// Program entry: create the main window and run the event loop until it closes.
+// Program entry: answer --help and --version, or create the main window and run the event loop
+// until it closes.
 #include <exception>
 
 #include "app/GLmain.h"
+#include "app/command_line.h"
 #include "platform/application.h"
 
-int main() {
+int main(int argc, char** argv) {
+  if (const auto status = AnswerCommandLine(argc, argv)) return *status;
   platform::Application application;
   try {
     application.Initialize();

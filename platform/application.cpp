@@ -2,9 +2,15 @@
 #include "platform/application.h"
 
 #include <malloc.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
 
 #include "platform/exception.h"
 #include "platform/message_box.h"
+#include "platform/termination.h"
 #include "platform/timer.h"
 
 namespace platform {
@@ -15,6 +21,39 @@ constexpr int LargeBlockBytes = 128 * 1024;  // glibc's initial mmap threshold
 constexpr int HeapSlackBytes = 1024 * 1024;  // free heap top kept for the next frame
 
 Application* theApplication = nullptr;
+
+// SDL's drivers that show nothing to anyone: SDL falls back to them when no display can be
+// opened, and the program would then run unseen until killed.
+constexpr const char* InvisibleVideoDrivers[] = {"offscreen", "dummy", "evdev"};
+
+// True when the user named the driver in SDL_VIDEODRIVER (a comma-separated list of names).
+bool AskedForVideoDriver(const char* driver) {
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  if (asked == nullptr) return false;
+  const std::string list = "," + std::string(asked) + ",";
+  return list.find("," + std::string(driver) + ",") != std::string::npos;
+}
+
+bool IsSet(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value != nullptr && value[0] != '\0';
+}
+
+// Whether a display may be reachable at all: unless the user chose a driver, an X11 display is
+// named in DISPLAY and a Wayland one in WAYLAND_DISPLAY or by the compositor's default socket.
+// Checked before SDL is started, which would otherwise try each driver and print their errors.
+bool MayReachADisplay() {
+  if (IsSet("SDL_VIDEODRIVER") || IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY")) return true;
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  return runtime != nullptr && access((std::string(runtime) + "/wayland-0").c_str(), F_OK) == 0;
+}
+
+bool ShowsNothing(const char* driver) {
+  for (const char* invisible : InvisibleVideoDrivers) {
+    if (SDL_strcasecmp(driver, invisible) == 0) return true;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -42,10 +81,20 @@ void Application::Initialize() {
   // around the driver's per-frame allocations, thousands of times a second.
   mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
   mallopt(M_TRIM_THRESHOLD, HeapSlackBytes);
+  WatchTerminationSignals();
+  if (!MayReachADisplay()) {
+    throw Exception("Cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+  }
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
     throw Exception(std::string("Cannot open a display: ") + SDL_GetError());
   }
   initialized_ = true;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver != nullptr && ShowsNothing(driver) && !AskedForVideoDriver(driver)) {
+    throw Exception(
+        "Cannot open a display: no X11 or Wayland display could be opened (is DISPLAY or "
+        "WAYLAND_DISPLAY set?)");
+  }
 }
 
 void Application::Run() {
@@ -102,6 +151,6 @@ void Application::DestroyForms() {
   }
 }
 
-void Application::ShowException(const std::exception& error) { ShowMessage(error.what()); }
+void Application::ShowException(const std::exception& error) { ShowFailureMessage(error.what()); }
 
 }  // namespace platform

@@ -1,8 +1,9 @@
 // The application object: initialises SDL2, owns the forms, runs the event loop with an idle
 // hook, and shows exceptions that escape.
 // Implemented: Initialize, CreateForm, Run (one loop, one switch over events), Terminate, an idle
-// hook that can ask to be called again at once, ShowException. While the hook does not ask, the
-// loop sleeps in SDL_WaitEvent until the next event or timer tick: no polling.
+// hook that can ask to be called again at once, ShowException; SIGTERM and SIGINT end the loop as
+// a close would. While the hook does not ask, the loop sleeps in SDL_WaitEvent until the next
+// event or timer tick: no polling.
 // Left out: several main forms, hints, the application icon.
 #pragma once
 
@@ -26,7 +27,9 @@ class Application {
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;
 
-  // Starts SDL's video and timers; raises platform::Exception when there is no display.
+  // Starts SDL's video and timers and the watch for termination signals; raises
+  // platform::Exception when there is no display. A driver that shows nothing (offscreen, dummy)
+  // counts as a display only when SDL_VIDEODRIVER names it.
   void Initialize();
 
   // Creates a form of type T, stores it in `reference`, runs its OnCreate, and makes the first

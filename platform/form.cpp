@@ -32,6 +32,9 @@ void Form::Show() {
   }
   SDL_ShowWindow(window_);
   Notify(OnResize);
+  // A Wayland compositor shows a surface only once it has a frame, and sends no expose before:
+  // the first paint comes from here, as an X server's expose of a newly mapped window would.
+  if (SDL_strcmp(SDL_GetCurrentVideoDriver(), "wayland") == 0) Notify(OnPaint);
 }
 
 void Form::Close() {

@@ -1,10 +1,10 @@
 // A top-level window with the notifications a form handler needs, over an SDL2 window.
 // Implemented: creation (OnCreate, after construction), resize (OnResize, also when first shown),
-// paint (OnPaint, on expose), key-down with auto-repeat and virtual-key codes (OnKeyDown),
-// destruction (OnDestroy, while the native window still exists), the active-window query
-// (keyboard focus), the client size in pixels, and close.
-// Left out: mouse input, menus, child controls, the window colour fill before painting (an
-// OpenGL window has no background of its own).
+// paint (OnPaint, on expose; on Wayland also when first shown, since a surface there is neither
+// shown nor exposed before its first frame), key-down with auto-repeat and virtual-key codes
+// (OnKeyDown), destruction (OnDestroy, while the native window still exists), the active-window
+// query (keyboard focus), the client size in pixels, and close. Left out: mouse input, menus, child
+// controls, the window colour fill before painting (an OpenGL window has no background of its own).
 // The native window is created when its pixel format is applied (the X11 visual is chosen when a
 // window is made), or as a plain window when it is first shown without one.
 #pragma once

@@ -6,13 +6,18 @@
 
 #include <cstdio>
 
+#include "platform/termination.h"
 #include "platform/test_hooks.h"
 
 namespace platform {
 namespace {
 
-void ShowBox(const std::string& caption, const std::string& text) {
+constexpr int StatusOfRunningProgram = 0;  // as if the window had been closed
+constexpr int StatusOfFailure = 1;
+
+void ShowBox(const std::string& caption, const std::string& text, int statusIfSignalled) {
   if (test_hooks::TakeMessage(caption, text)) return;
+  const ModalSection modal(statusIfSignalled);
   // Flags 0: no icon. No owner window, so SDL centres the box on the screen.
   if (SDL_ShowSimpleMessageBox(0, caption.c_str(), text.c_str(), nullptr) != 0) {
     std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
@@ -21,9 +26,15 @@ void ShowBox(const std::string& caption, const std::string& text) {
 
 }  // namespace
 
-void ShowErrorBox(const std::string& text) { ShowBox("Error", text); }
+void ShowErrorBox(const std::string& text) { ShowBox("Error", text, StatusOfRunningProgram); }
 
-void ShowMessage(const std::string& text) { ShowBox(ApplicationTitle(), text); }
+void ShowMessage(const std::string& text) {
+  ShowBox(ApplicationTitle(), text, StatusOfRunningProgram);
+}
+
+void ShowFailureMessage(const std::string& text) {
+  ShowBox(ApplicationTitle(), text, StatusOfFailure);
+}
 
 std::string ApplicationTitle() { return program_invocation_short_name; }
 

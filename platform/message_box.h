@@ -15,6 +15,10 @@ void ShowErrorBox(const std::string& text);
 // A box captioned with the application's title.
 void ShowMessage(const std::string& text);
 
+// The same box, shown as the program ends in failure: a termination signal while it is open ends
+// the process with status 1 rather than 0.
+void ShowFailureMessage(const std::string& text);
+
 // The application's title: the program file's name, as a desktop shows it.
 std::string ApplicationTitle();
 

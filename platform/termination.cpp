@@ -1,0 +1,70 @@
+// The signal-waiting thread and the modal state it consults.
+#include "platform/termination.h"
+
+#include <SDL.h>
+#include <pthread.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <thread>
+
+namespace platform {
+namespace {
+
+constexpr int NoModalBox = -1;
+
+// The status to end with while a modal box is open, or NoModalBox.
+std::atomic<int> modalExitStatus{NoModalBox};
+
+sigset_t TerminationSignals() {
+  sigset_t signals;
+  sigemptyset(&signals);
+  sigaddset(&signals, SIGTERM);
+  sigaddset(&signals, SIGINT);
+  return signals;
+}
+
+void EndIfInModalBox() {
+  const int status = modalExitStatus.load();
+  if (status != NoModalBox) _exit(status);
+}
+
+void WaitForSignals() {
+  const sigset_t signals = TerminationSignals();
+  for (;;) {
+    int received = 0;
+    if (sigwait(&signals, &received) != 0) continue;
+    EndIfInModalBox();
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    // A box may have opened while the request was queued; it would hold the request until closed.
+    EndIfInModalBox();
+  }
+}
+
+void UnblockInChild() {
+  const sigset_t signals = TerminationSignals();
+  pthread_sigmask(SIG_UNBLOCK, &signals, nullptr);
+}
+
+}  // namespace
+
+void WatchTerminationSignals() {
+  static bool watching = false;
+  if (watching) return;
+  watching = true;
+  // SDL's own handlers would only queue a quit request, which a modal box's loop never reads.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  const sigset_t signals = TerminationSignals();
+  pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+  pthread_atfork(nullptr, nullptr, UnblockInChild);
+  std::thread(WaitForSignals).detach();
+}
+
+ModalSection::ModalSection(int exitStatus) : outerStatus_(modalExitStatus.exchange(exitStatus)) {}
+
+ModalSection::~ModalSection() { modalExitStatus.store(outerStatus_); }
+
+}  // namespace platform
