@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <pthread.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -44,9 +45,16 @@ void WaitForSignals() {
   }
 }
 
-void UnblockInChild() {
+// Runs in every child this process forks. The signals are unblocked again for whatever the child
+// runs. SDL's X11 boxes run in a child of their own: one forked while a box is open is that box,
+// and it ends with the program rather than staying on the screen.
+void PrepareChild() {
   const sigset_t signals = TerminationSignals();
   pthread_sigmask(SIG_UNBLOCK, &signals, nullptr);
+  if (modalExitStatus.load() == NoModalBox) return;
+  const pid_t parent = getppid();
+  prctl(PR_SET_PDEATHSIG, SIGTERM);
+  if (getppid() != parent) _exit(0);  // the program ended before the child could ask
 }
 
 }  // namespace
@@ -59,7 +67,7 @@ void WatchTerminationSignals() {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   const sigset_t signals = TerminationSignals();
   pthread_sigmask(SIG_BLOCK, &signals, nullptr);
-  pthread_atfork(nullptr, nullptr, UnblockInChild);
+  pthread_atfork(nullptr, nullptr, PrepareChild);
   std::thread(WaitForSignals).detach();
 }
 

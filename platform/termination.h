@@ -1,7 +1,8 @@
 // Ending the program on SIGTERM and SIGINT as closing its window would: the event loop is asked
 // to quit, the forms are destroyed, and the program returns its usual status. While a modal box
 // holds the user-interface thread (SDL's boxes run a loop of their own that sees no quit request),
-// the process ends at once instead, and the box goes with it.
+// the process ends at once instead, and the box goes with it (SDL shows an X11 box from a child
+// process; a child forked while a box is open ends when the program does).
 // Implemented: SIGTERM, SIGINT; a thread of its own waits for them (sigwait), so nothing runs in
 // signal-handler context. Left out: SIGHUP and the other signals keep their default actions.
 #pragma once

@@ -3,7 +3,7 @@
 # random keys of the key table arrive in bursts, keys are held for auto-repeat, the focus moves
 # away and back, and the window is resized and exposed. After a minute of the same activity as a
 # warm-up, prints crashes, resident memory at the start and the end, frame passes made (counted
-# by a preloaded glBegin counter), and the settings' final values (read with gdb).
+# by the preloaded OpenGL probe), and the settings' final values (read with gdb).
 # Usage: scripts/soak.sh [MINUTES]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -23,7 +23,7 @@ keys=("${keys[@]:1}")  # Escape would end the run; it is pressed once, at the en
 crashes=0
 
 start() {
-  (cd "$work" && exec env LD_PRELOAD="$root/build/tests/soak/libparticles_pass_counter.so" \
+  (cd "$work" && exec env LD_PRELOAD="$root/build/tests/libparticles_gl_probe.so" \
     "$root/build/particles" 2>>"$work/stderr") &
   pid=$!
   window=""

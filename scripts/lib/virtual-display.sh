@@ -6,7 +6,8 @@
 
 # -noreset: otherwise the server resets whenever its last client leaves, and a program started at
 # that moment can hang inside SDL with no window.
-virtual_display=(xvfb-run -a -s "-noreset -screen 0 1024x768x24")
+# PARTICLES_SCREEN_SIZE sets the screen's size in pixels (default 1024x768).
+virtual_display=(xvfb-run -a -s "-noreset -screen 0 ${PARTICLES_SCREEN_SIZE:-1024x768}x24")
 
 on_virtual_display() { "${virtual_display[@]}" "$@"; }
 
@@ -16,5 +17,5 @@ rerun_on_virtual_display() {
     return 0
   fi
   export PARTICLES_ON_VIRTUAL_DISPLAY=1
-  exec "${virtual_display[@]}" bash "$@"
+  exec "${virtual_display[@]}" bash ${PARTICLES_TRACE:+-x} "$@"
 }

@@ -1,7 +1,10 @@
-# Shared helpers of the end-to-end tests: the real program in a real X window on its own Xvfb
+# Shared helpers of the end-to-end tests: the real program in a real window on its own Xvfb
 # display, driven by xdotool key events and watched through ImageMagick screenshots.
 # Every wait polls a condition against a deadline; nothing relies on a bare sleep.
-# The caller sets PROGRAM (the program to run) and SPRITE (the sprite file) before sourcing.
+# The caller sets PROGRAM (the program to run) and SPRITE (the sprite file) before sourcing, and
+# may set DESKTOP: "openbox" (a window manager on the display), "weston" (the program runs as a
+# native Wayland client of weston, itself a window on the display; WESTON_SCALE sets its output
+# scale) or nothing (bare X, no window manager).
 
 set -euo pipefail
 
@@ -12,15 +15,31 @@ rerun_on_virtual_display "$0" "$@"
 work=$(mktemp -d)
 pid=""
 window=""
+desktop=${DESKTOP:-}
+# Whatever the test started ends with it, passed or failed.
 cleanup() {
   if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill -9 "$pid" 2>/dev/null || true; fi
+  local started
+  started=$(jobs -p)
+  [ -z "$started" ] || kill $started 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
 
 fail() {
   echo "FAIL: $*" >&2
-  if [ -n "$window" ]; then import -window "$window" "$work/last.png" 2>/dev/null || true; fi
+  if [ -s "$work/stderr" ]; then
+    echo "the program's standard error, last lines:" >&2
+    grep -v '^viewport' "$work/stderr" | tail -n 10 >&2
+  fi
+  if [ -s "$work/weston.log" ]; then
+    echo "weston's log, last lines:" >&2
+    tail -n 10 "$work/weston.log" >&2
+  fi
+  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
+    echo "where the program is:" >&2
+    timeout 20 gdb -p "$pid" -batch -ex "thread 1" -ex "bt 20" 2>/dev/null | grep -E "^#" >&2 || true
+  fi
   exit 1
 }
 
@@ -34,13 +53,17 @@ wait_until() {
   done
 }
 
-# start_program FOLDER [ENV=VALUE ...]: starts the program in FOLDER; sets pid.
+# start_program FOLDER [ENV=VALUE ...]: starts the program in FOLDER; sets pid. The OpenGL probe
+# is preloaded: "$work/presented" holds the glBegin count at the last presented frame, and
+# standard error lists every viewport set.
 start_program() {
   local folder=$1
   shift
-  (cd "$folder" && exec env "$@" "$PROGRAM" >"$work/stdout" 2>"$work/stderr") &
+  (cd "$folder" && exec env LD_PRELOAD="$GL_PROBE" PARTICLES_PRESENTED_FILE="$work/presented" \
+    "${desktop_environment[@]}" "$@" "$PROGRAM" >"$work/stdout" 2>"$work/stderr") &
   pid=$!
 }
+presented_count() { cat "$work/presented" 2>/dev/null || echo 0; }
 
 # A folder holding the sprite, as the program expects its current directory to.
 sprite_folder() {
@@ -53,14 +76,76 @@ sprite_folder() {
 main_window_id() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1; }
 main_window_appeared() { window=$(main_window_id) && [ -n "$window" ]; }
 
-# wait_for_main_window: sets window once the program's visible window exists.
-wait_for_main_window() {
-  wait_until 20 main_window_appeared || fail "no window appeared"
+# Under weston the program's window is no X window: it is the black area of at least 320 x 240
+# on weston's output, found in a screenshot of the screen (the opening drops thin black lines,
+# such as the pointer's outline). Sets window to its geometry, WxH+X+Y.
+wayland_window_appeared() {
+  import -window root "$work/screen.png" 2>/dev/null || return 1
+  window=$(convert "$work/screen.png" -fill white +opaque black -negate -morphology Open Square:4 \
+    -trim -format '%wx%h%O' info: 2>/dev/null) &&
+    awk -v g="$window" 'BEGIN { split(g, a, /[x+]/); exit !(a[1] >= 320 && a[2] >= 240) }'
 }
 
-focus() { xdotool windowfocus --sync "$1"; }
+# wait_for_main_window: sets window once the program's visible window exists.
+wait_for_main_window() {
+  if [ "$desktop" = weston ]; then
+    wait_until 30 wayland_window_appeared || fail "no window appeared on weston"
+  else
+    wait_until 30 main_window_appeared || fail "no window appeared"
+  fi
+}
 
-shoot() { import -window "$window" "$1"; }
+# focus WINDOW: gives WINDOW the keyboard focus. Under weston, keys reach the focused Wayland
+# window while weston's own X window has the X focus.
+focus() {
+  if [ "$desktop" = weston ] && [ "$1" = "$window" ]; then
+    xdotool windowfocus --sync "$weston_window"
+  else
+    xdotool windowfocus --sync "$1"
+  fi
+}
+
+shoot() {
+  if [ "$desktop" = weston ]; then
+    import -window root "$work/screen.png" && convert "$work/screen.png" -crop "$window" +repage "$1"
+  else
+    import -window "$window" "$1"
+  fi
+}
+
+# The desktop the test asked for.
+desktop_environment=()
+start_openbox() {
+  openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  managed() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+  wait_until 10 managed || fail "openbox did not start"
+}
+start_weston() {
+  export XDG_RUNTIME_DIR="$work/runtime"
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
+  # No panel, and a background without black, so that the only black area is the program's.
+  printf '[shell]\npanel-position=none\nbackground-color=0xff336699\n' >"$work/weston.ini"
+  # weston's sizes are logical: its window is that times the scale, and fills the screen.
+  local size=${PARTICLES_SCREEN_SIZE:-1024x768} scale=${WESTON_SCALE:-1}
+  weston --backend=x11-backend.so --use-pixman --config="$work/weston.ini" --socket=particles-test \
+    --idle-time=0 --width=$((${size%x*} / scale)) --height=$((${size#*x} / scale)) --scale="$scale" \
+    >"$work/weston.log" 2>&1 &
+  weston_started() {
+    [ -S "$XDG_RUNTIME_DIR/particles-test" ] &&
+      weston_window=$(xwininfo -root -children | awk '/"Weston Compositor/ { print $1; exit }') &&
+      [ -n "$weston_window" ]
+  }
+  wait_until 20 weston_started || fail "weston did not start: $(cat "$work/weston.log")"
+  # weston draws its pointer into the picture: out of the way, in the bottom right-hand corner.
+  xdotool mousemove $((${size%x*} - 1)) $((${size#*x} - 1))
+  desktop_environment=(SDL_VIDEODRIVER=wayland WAYLAND_DISPLAY=particles-test)
+}
+case $desktop in
+  "") ;;
+  openbox) start_openbox ;;
+  weston) start_weston ;;
+  *) fail "unknown desktop '$desktop'" ;;
+esac
 
 # Mean brightness of a screenshot, 0..1.
 brightness() { convert "$1" -colorspace Gray -format '%[fx:mean]' info:; }
@@ -126,7 +211,7 @@ process_ended() { ! kill -0 "$pid" 2>/dev/null; }
 
 # expect_exit STATUS: waits for the program to end and checks its exit status.
 expect_exit() {
-  wait_until 10 process_ended || fail "the program did not end"
+  wait_until 20 process_ended || fail "the program did not end"
   local status=0
   wait "$pid" || status=$?
   pid=""

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# A paint while another window has the focus makes exactly one pass and presents it: each expose
+# of the window (unmapped and mapped again) advances the cloud by one step, 1000 particles drawn,
+# and the exposed window shows the cloud.
+source "$(dirname "$0")/lib.sh"
+
+start_program "$(sprite_folder)"
+wait_for_main_window
+focus "$window"
+xmessage -geometry +800+600 "another window" &
+other_pid=$!
+other=""
+other_appeared() {
+  other=$(xdotool search --onlyvisible --class xmessage 2>/dev/null | head -n 1) && [ -n "$other" ]
+}
+wait_until 10 other_appeared || fail "the other window did not appear"
+focus "$other"
+
+# settled: the presented count has not changed for a second.
+settled() {
+  local before
+  before=$(presented_count)
+  sleep 1
+  [ "$(presented_count)" = "$before" ]
+}
+wait_until 10 settled || fail "frames went on while another window had the focus"
+
+for expose in 1 2 3; do
+  before=$(presented_count)
+  xdotool windowunmap --sync "$window"
+  xdotool windowmap --sync "$window"
+  painted() { [ "$(presented_count)" != "$before" ]; }
+  wait_until 5 painted || fail "expose $expose: nothing was presented"
+  settled || fail "expose $expose: frames went on after the paint"
+  drawn=$(($(presented_count) - before))
+  [ "$drawn" -eq 1000 ] || fail "expose $expose: $drawn particles drawn, expected one pass of 1000"
+done
+shoot "$work/painted.png"
+awk -v b="$(brightness "$work/painted.png")" 'BEGIN { exit !(b > 0.002) }' ||
+  fail "the exposed window does not show the cloud"
+
+kill "$other_pid"
+quit_with_escape
+echo "paint test passed"

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# SIGTERM and SIGINT end the program promptly with status 0, as closing its window would: while
+# it animates, and while a start-up message box holds it (the box goes with it).
+# Usage: signal_test.sh running|message_box TERM|INT
+source "$(dirname "$0")/lib.sh"
+
+state=$1
+signal=$2
+case $state in
+  running)
+    start_program "$(sprite_folder)"
+    wait_for_main_window
+    focus "$window"
+    animating() { [ "$(presented_count)" -gt 0 ]; } ;;
+  message_box)
+    mkdir -p "$work/empty"
+    start_program "$work/empty" PARTICLES_ECHO_MESSAGES=1
+    title=$(basename "$PROGRAM")
+    box_open() {
+      box=$(window_titled "$title") && [ -n "$box" ] &&
+        xwininfo -id "$box" 2>/dev/null | grep -q "Map State: IsViewable"
+    }
+    wait_until 20 box_open || fail "no message box appeared" ;;
+  *) fail "unknown state '$state'" ;;
+esac
+[ "$state" != running ] || wait_until 10 animating || fail "the program did not animate"
+
+sent=$(date +%s%N)
+kill -s "$signal" "$pid"
+expect_exit 0
+elapsed_ms=$((($(date +%s%N) - sent) / 1000000))
+[ "$elapsed_ms" -lt 3000 ] || fail "SIG$signal took ${elapsed_ms} ms to end the program"
+if [ "$state" = message_box ]; then
+  box_gone() { [ -z "$(window_titled "$title")" ]; }
+  wait_until 5 box_gone || fail "the message box outlived the program"
+fi
+echo "SIG$signal while $state test passed (${elapsed_ms} ms)"

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# As a native Wayland client (weston): the window appears, takes the focus and animates; the
+# arrow keys steer the spray and the other keys of the table are taken; Escape ends the program
+# with status 0. (keys_test.sh, run under weston too, covers the view, burst, gravity and colour.)
+source "$(dirname "$0")/lib.sh"
+
+start_program "$(sprite_folder)"
+wait_for_main_window
+animating() { [ "$(presented_count)" -gt 5000 ]; }
+wait_until 10 animating || fail "the window did not take the focus and animate"
+focus "$window"
+
+# centre: the horizontal centre of the lit area in a fresh screenshot.
+centre() {
+  shoot "$work/now.png"
+  bright_box "$work/now.png" | awk '{ print $3 }'
+}
+further_left() { awk -v a="$(centre)" -v b="$1" 'BEGIN { exit !(a < b - 50) }'; }
+further_right() { awk -v a="$(centre)" -v b="$1" 'BEGIN { exit !(a > b + 50) }'; }
+spray_formed() { shoot "$work/now.png"; bright_box "$work/now.png" | awk '{ exit !($2 > 150 && $1 < 200) }'; }
+# The first, wide generation lives up to 334 passes, and weston paces them by its repaints.
+wait_until 60 spray_formed || fail "no steady spray to measure: box $(bright_box "$work/now.png")"
+
+start=$(centre)
+xdotool key --delay 5 --repeat 40 Left
+wait_until 10 further_left "$start" || fail "Left did not tilt the spray: centre $start -> $(centre)"
+xdotool key --delay 5 --repeat 80 Right
+wait_until 10 further_right "$start" || fail "Right did not tilt the spray: centre $start -> $(centre)"
+
+for key in Up Down KP_Add KP_Subtract KP_Down KP_Left KP_Right Prior Next; do
+  xdotool key "$key"
+done
+kill -0 "$pid" || fail "the program ended while taking the keys"
+quit_with_escape
+echo "wayland test passed"

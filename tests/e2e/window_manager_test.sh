@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Under a window manager (openbox): the window takes the focus by itself and animates; a window
+# that has the focus and covers ours, once moved away, leaves the cloud behind, not its own
+# pixels; and the manager's close request ends the program with status 0.
+source "$(dirname "$0")/lib.sh"
+
+start_program "$(sprite_folder)"
+wait_for_main_window
+# More than the first paint's one pass: idle frames run, so the window is the active one.
+animating() { [ "$(presented_count)" -gt 5000 ]; }
+wait_until 10 animating || fail "the window did not take the focus and animate by itself"
+
+xmessage -bg red -fg red -geometry 500x300+150+120 "covering" &
+other=""
+other_appeared() {
+  other=$(xdotool search --onlyvisible --class xmessage 2>/dev/null | head -n 1) && [ -n "$other" ]
+}
+wait_until 10 other_appeared || fail "the covering window did not appear"
+wait_until 5 xdotool windowactivate --sync "$other" || true
+settled() {
+  local before
+  before=$(presented_count)
+  sleep 1
+  [ "$(presented_count)" = "$before" ]
+}
+wait_until 10 settled || fail "frames went on while the covering window had the focus"
+
+xdotool windowmove --sync "$other" 700 520
+# Pixels of the covering window's pure red: the cloud's pink always has some green.
+red_share() { convert "$1" -fx 'r > 0.8 && g < 0.2 && b < 0.2' -format '%[fx:mean]' info:; }
+uncovered() { shoot "$work/uncovered.png"; [ "$(red_share "$work/uncovered.png")" = 0 ]; }
+wait_until 5 uncovered || fail "the covering window's pixels stayed in ours: red share $(red_share "$work/uncovered.png")"
+shoot "$work/uncovered.png"
+awk -v b="$(brightness "$work/uncovered.png")" 'BEGIN { exit !(b > 0.002) }' ||
+  fail "the uncovered window does not show the cloud"
+
+wmctrl -i -c "$window"
+expect_exit 0
+echo "window manager test passed"
