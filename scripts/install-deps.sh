@@ -1,14 +1,31 @@
 #!/usr/bin/env bash
 # Installs the Debian packages this project needs to build, run and test, skipping those present.
-# Works as root, or through sudo for a normal user.
+# The list is complete for a clean minimal Debian 12 (debootstrap --variant=minbase), which the
+# clean-room check (scripts/clean-room-test.sh) proves. Works as root, or through sudo.
 set -euo pipefail
 
 packages=(
-  cmake g++ make pkg-config gdb
-  libsdl2-dev libgl-dev libglu1-mesa-dev libgl1-mesa-dri
+  # Building.
+  cmake g++ make pkg-config
+  libsdl2-dev libgl-dev libglu1-mesa-dev
   libgtest-dev libbenchmark-dev
+  # Mesa's OpenGL drivers, llvmpipe among them: the program's renderer where there is no GPU.
+  libgl1-mesa-dri
+  # The fuzzer of the sprite loader (libFuzzer comes with clang's runtime).
   clang libclang-rt-dev
-  xvfb xauth x11-utils xdotool imagemagick
+  # A virtual X display for the tests; xauth for xvfb-run's access cookie.
+  xvfb xauth
+  # SDL's X11 message boxes draw with X core fonts; without them no box can be shown.
+  xfonts-base
+  # Driving and watching the real program: key events, window queries (xwininfo, xprop,
+  # xmessage as the other window), screenshots.
+  xdotool x11-utils imagemagick
+  # The desktops users have: a window manager and its close request, and a Wayland compositor.
+  openbox wmctrl weston
+  # Where an end-to-end test fails, the program's stack is printed; the soak reads its settings.
+  gdb
+  # The clean-room check: a minimal Debian root.
+  debootstrap
 )
 
 missing=()

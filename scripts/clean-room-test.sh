@@ -1,0 +1,109 @@
+#!/usr/bin/env bash
+# The clean-room check: the README's two commands on a clean minimal Debian, so that a package
+# missing from scripts/install-deps.sh cannot hide behind one that this machine happens to have.
+#  1. Makes, once, a minimal root of this machine's Debian release with debootstrap, from the
+#     mirror this machine's apt already uses; it is kept in $PARTICLES_CLEAN_ROOT_CACHE
+#     (default /var/cache/particles/clean-root) and reused.
+#  2. Copies it afresh, clones the current commit into the copy, and inside it (chroot) runs the
+#     test command, scripts/test.sh, then the run command, scripts/run.sh, on a virtual display
+#     until the program's 640 x 480 window shows.
+#  3. Unmounts and removes the copy, whether the check passed, failed or was interrupted.
+# Prints one line of result (after the log's last lines when it fails). Needs root or sudo.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+if [ "$(id -u)" -ne 0 ]; then exec sudo --preserve-env=PARTICLES_CLEAN_ROOT_CACHE "$0" "$@"; fi
+
+started=$(date +%s)
+release=$(. /etc/os-release && echo "$VERSION_CODENAME")
+cache=${PARTICLES_CLEAN_ROOT_CACHE:-/var/cache/particles/clean-root}
+commit=$(git rev-parse HEAD)
+log=$(mktemp /tmp/particles-clean-room.XXXXXX.log)
+run=""
+
+result() {
+  local elapsed=$(($(date +%s) - started))
+  echo "clean room ($release, commit ${commit:0:10}, $((elapsed / 60)) min $((elapsed % 60)) s): $*"
+}
+failed() {
+  echo "--- last lines of $log:"
+  tail -n 40 "$log"
+  result "FAILED: $*"
+  exit 1
+}
+
+# The mirror apt uses for the release's main component, from apt's own configuration.
+mirror_of_release() {
+  apt-get indextargets --format '$(REPO_URI) $(RELEASE) $(COMPONENT)' 2>/dev/null |
+    awk -v release="$release" '$2 == release && $3 == "main" { print $1; exit }'
+}
+
+make_clean_root() {
+  [ -x "$cache/usr/bin/apt-get" ] && return 0
+  command -v debootstrap >/dev/null || scripts/install-deps.sh
+  local mirror
+  mirror=$(mirror_of_release)
+  [ -n "$mirror" ] || { apt-get update -q >>"$log" 2>&1; mirror=$(mirror_of_release); }
+  [ -n "$mirror" ] || failed "apt has no mirror for $release main"
+  echo "making a minimal $release root from $mirror" >>"$log"
+  rm -rf "$cache.new"
+  mkdir -p "$(dirname "$cache")"
+  debootstrap --variant=minbase "$release" "$cache.new" "$mirror" >>"$log" 2>&1 ||
+    failed "debootstrap could not make the root"
+  rm -rf "$cache"
+  mv "$cache.new" "$cache"
+}
+
+unmount_and_remove() {
+  [ -n "$run" ] || return 0
+  local root=$run/root
+  for mount in "$root/tmp" "$root/sys" "$root/proc"; do
+    mountpoint -q "$mount" && umount "$mount"
+  done
+  mountpoint -q "$root/dev" && umount -R "$root/dev"
+  # Nothing may be left mounted under what is about to be removed.
+  if grep -q " $root/" /proc/mounts; then
+    echo "still mounted under $root; left in place" >&2
+  else
+    rm -rf "$run"
+  fi
+  run=""
+}
+trap unmount_and_remove EXIT
+trap 'failed "interrupted"' INT TERM
+
+make_clean_root
+run=$(mktemp -d /var/tmp/particles-clean-room.XXXXXX)
+root=$run/root
+cp -a "$cache" "$root"
+git clone -q --no-hardlinks "$PWD" "$root/root/particles"
+git -C "$root/root/particles" checkout -q "$commit"
+cp /etc/resolv.conf "$root/etc/resolv.conf"
+mount -t proc proc "$root/proc"
+mount -t sysfs sys "$root/sys"
+mount -t tmpfs tmp "$root/tmp"
+mount --rbind /dev "$root/dev"
+mount --make-rslave "$root/dev"
+
+inside() {
+  chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 CI=true TERM=dumb \
+    PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+    bash -c "cd /root/particles && $1" >>"$log" 2>&1
+}
+
+echo "== the test command, scripts/test.sh" >>"$log"
+inside scripts/test.sh || failed "scripts/test.sh failed on a clean $release"
+
+echo "== the run command, scripts/run.sh, until its window shows" >>"$log"
+inside 'source scripts/lib/virtual-display.sh && on_virtual_display bash -c "
+  scripts/run.sh >/tmp/run.log 2>&1 &
+  program=\$!
+  shown() { xwininfo -root -tree | grep -q \" 640x480+\"; }
+  for _ in \$(seq 1200); do
+    if shown; then kill \$program; exit 0; fi
+    kill -0 \$program 2>/dev/null || break
+    sleep 0.1
+  done
+  cat /tmp/run.log
+  exit 1"' || failed "scripts/run.sh showed no 640 x 480 window on a clean $release"
+
+result "passed: the test command, and the run command's window, on a clean minimal Debian"
