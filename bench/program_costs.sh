@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# What the real program costs outside its frames, against a bare SDL2 window with a GL context:
-# start-up (process start to first presented frame, median of several starts), peak resident
-# memory, and CPU per wall second while another window has the focus. Runs on its own Xvfb.
+# What the real program costs outside its frames, against a bare SDL2 window with a GL context
+# that draws one textured, blended quad: start-up (process start to the first presented frame,
+# which is the paint of the newly shown window, median of several starts), peak resident memory,
+# and CPU per wall second while another window has the focus. Runs on its own Xvfb.
 # Usage: bench/program_costs.sh BUILD_DIR
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -68,8 +69,8 @@ stop
 
 awk -v pm="$program_ms" -v bm="$bare_ms" -v pk="$program_kib" -v bk="$bare_kib" -v w="$waiting" 'BEGIN {
   printf "| start-up to first presented frame, program / bare window, ms | %.1f / %.1f |\n", pm, bm
-  printf "| start-up ratio (target: under 1.3) | %.2f |\n", pm / bm
+  printf "| start-up ratio (target: under 1.15) | %.2f |\n", pm / bm
   printf "| peak resident memory, program / bare window, KiB | %d / %d |\n", pk, bk
-  printf "| memory ratio (target: under 1.1) | %.3f |\n", pk / bk
+  printf "| memory ratio (target: under 1.05) | %.3f |\n", pk / bk
   printf "| CPU while inactive, s per wall s over 10 s (target: under 0.01) | %s |\n", w
 }'

@@ -22,6 +22,8 @@ packages=(
   xdotool x11-utils imagemagick
   # The desktops users have: a window manager and its close request, and a Wayland compositor.
   openbox wmctrl weston
+  # openbox titles windows with an outline font; with none installed it manages no window.
+  fonts-dejavu-core
   # Where an end-to-end test fails, the program's stack is printed; the soak reads its settings.
   gdb
   # The clean-room check: a minimal Debian root.

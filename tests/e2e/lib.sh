@@ -32,10 +32,13 @@ fail() {
     echo "the program's standard error, last lines:" >&2
     grep -v '^viewport' "$work/stderr" | tail -n 10 >&2
   fi
-  if [ -s "$work/weston.log" ]; then
-    echo "weston's log, last lines:" >&2
-    tail -n 10 "$work/weston.log" >&2
-  fi
+  local log
+  for log in "$work/weston.log" "$work/openbox.log"; do
+    if [ -s "$log" ]; then
+      echo "$(basename "$log"), last lines:" >&2
+      tail -n 10 "$log" >&2
+    fi
+  done
   if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
     echo "where the program is:" >&2
     timeout 20 gdb -p "$pid" -batch -ex "thread 1" -ex "bt 20" 2>/dev/null | grep -E "^#" >&2 || true
@@ -96,10 +99,15 @@ wait_for_main_window() {
 }
 
 # focus WINDOW: gives WINDOW the keyboard focus. Under weston, keys reach the focused Wayland
-# window while weston's own X window has the X focus.
+# window while weston's own X window has the X focus; weston forgets which window had its focus
+# when its X window loses the X focus twice in a row, so the program's window is also clicked, as
+# a user would, and the pointer goes back to its corner.
 focus() {
   if [ "$desktop" = weston ] && [ "$1" = "$window" ]; then
     xdotool windowfocus --sync "$weston_window"
+    local x y
+    read -r x y < <(awk -v g="$window" 'BEGIN { split(g, a, /[x+]/); print a[3] + a[1] / 2, a[4] + a[2] / 2 }')
+    xdotool mousemove "$x" "$y" click 1 mousemove "${pointer_corner[@]}"
   else
     xdotool windowfocus --sync "$1"
   fi
@@ -137,7 +145,9 @@ start_weston() {
   }
   wait_until 20 weston_started || fail "weston did not start: $(cat "$work/weston.log")"
   # weston draws its pointer into the picture: out of the way, in the bottom right-hand corner.
-  xdotool mousemove $((${size%x*} - 1)) $((${size#*x} - 1))
+  pointer_corner=($((${size%x*} - 1)) $((${size#*x} - 1)))
+  xdotool mousemove "${pointer_corner[@]}"
+  xdotool windowfocus --sync "$weston_window"
   desktop_environment=(SDL_VIDEODRIVER=wayland WAYLAND_DISPLAY=particles-test)
 }
 case $desktop in
