@@ -6,8 +6,12 @@
 #     (default /var/cache/particles/clean-root) and reused.
 #  2. Copies it afresh, clones the current commit into the copy, and inside it (chroot) runs the
 #     test command, scripts/test.sh, then the run command, scripts/run.sh, on a virtual display
-#     until the program's 640 x 480 window shows.
-#  3. Unmounts and removes the copy, whether the check passed, failed or was interrupted.
+#     until the program's 640 x 480 window shows, then builds the Debian package (scripts/package.sh).
+#  3. Installs that package with apt-get into a second fresh copy, where nothing else built is,
+#     and checks it there (scripts/lib/package-check.sh): started from a terminal and from its
+#     desktop entry it shows its glowing window; --version; its manual page; removed, nothing of
+#     it is left.
+#  4. Unmounts and removes the copies, whether the check passed, failed or was interrupted.
 # Prints one line of result (after the log's last lines when it fails). Needs root or sudo.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -53,16 +57,30 @@ make_clean_root() {
   mv "$cache.new" "$cache"
 }
 
+# fresh_root DIR: a copy of the clean root, with what a chroot needs mounted.
+fresh_root() {
+  cp -a "$cache" "$1"
+  cp /etc/resolv.conf "$1/etc/resolv.conf"
+  mount -t proc proc "$1/proc"
+  mount -t sysfs sys "$1/sys"
+  mount -t tmpfs tmp "$1/tmp"
+  mount --rbind /dev "$1/dev"
+  mount --make-rslave "$1/dev"
+}
+
 unmount_and_remove() {
   [ -n "$run" ] || return 0
-  local root=$run/root
-  for mount in "$root/tmp" "$root/sys" "$root/proc"; do
-    mountpoint -q "$mount" && umount "$mount"
+  local root mount
+  for root in "$run"/*/; do
+    root=${root%/}
+    for mount in "$root/tmp" "$root/sys" "$root/proc"; do
+      if mountpoint -q "$mount"; then umount "$mount"; fi
+    done
+    if mountpoint -q "$root/dev"; then umount -R "$root/dev"; fi
   done
-  mountpoint -q "$root/dev" && umount -R "$root/dev"
   # Nothing may be left mounted under what is about to be removed.
-  if grep -q " $root/" /proc/mounts; then
-    echo "still mounted under $root; left in place" >&2
+  if grep -q " $run/" /proc/mounts; then
+    echo "still mounted under $run; left in place" >&2
   else
     rm -rf "$run"
   fi
@@ -74,21 +92,17 @@ trap 'failed "interrupted"' INT TERM
 make_clean_root
 run=$(mktemp -d /var/tmp/particles-clean-room.XXXXXX)
 root=$run/root
-cp -a "$cache" "$root"
+fresh_root "$root"
 git clone -q --no-hardlinks "$PWD" "$root/root/particles"
 git -C "$root/root/particles" checkout -q "$commit"
-cp /etc/resolv.conf "$root/etc/resolv.conf"
-mount -t proc proc "$root/proc"
-mount -t sysfs sys "$root/sys"
-mount -t tmpfs tmp "$root/tmp"
-mount --rbind /dev "$root/dev"
-mount --make-rslave "$root/dev"
 
-inside() {
-  chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 CI=true TERM=dumb \
-    PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-    bash -c "cd /root/particles && $1" >>"$log" 2>&1
+# in_root ROOT COMMAND: runs COMMAND in ROOT as root, with a clean environment, into the log.
+in_root() {
+  chroot "$1" /usr/bin/env -i HOME=/root LANG=C.UTF-8 CI=true TERM=dumb \
+    PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin:/usr/games \
+    bash -c "$2" >>"$log" 2>&1
 }
+inside() { in_root "$root" "cd /root/particles && $1"; }
 
 echo "== the test command, scripts/test.sh" >>"$log"
 inside scripts/test.sh || failed "scripts/test.sh failed on a clean $release"
@@ -106,4 +120,16 @@ inside 'source scripts/lib/virtual-display.sh && on_virtual_display bash -c "
   cat /tmp/run.log
   exit 1"' || failed "scripts/run.sh showed no 640 x 480 window on a clean $release"
 
-result "passed: the test command, and the run command's window, on a clean minimal Debian"
+echo "== the package, scripts/package.sh" >>"$log"
+inside 'scripts/package.sh >/root/package-path' || failed "scripts/package.sh failed on a clean $release"
+package=$root$(cat "$root/root/package-path")
+
+echo "== the package installed on a second clean root" >>"$log"
+installed=$run/installed
+fresh_root "$installed"
+cp "$package" "$installed/root/"
+cp scripts/lib/package-check.sh "$installed/root/"
+in_root "$installed" "/root/package-check.sh /root/$(basename "$package")" ||
+  failed "the package did not install, run or remove cleanly on a clean $release"
+
+result "passed: the test command, the run command's window and the package, on a clean minimal Debian"

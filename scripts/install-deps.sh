@@ -28,6 +28,9 @@ packages=(
   gdb
   # The clean-room check: a minimal Debian root.
   debootstrap
+  # The Debian package: dpkg-shlibdeps computes its dependencies; lintian, desktop-file-validate
+  # and appstreamcli check it and its desktop entry and metadata.
+  dpkg-dev lintian desktop-file-utils appstream
 )
 
 missing=()

@@ -14,9 +14,10 @@ box() {
 }
 below() { [ "$(awk -v a="$1" -v b="$2" 'BEGIN { print (a < b) }')" = 1 ]; }
 
-# Once the first wide generation has faded, the spray falls from the centre to the bottom edge.
+# Once the first wide generation has faded (up to 334 passes, which a compositor may pace by its
+# repaints), the spray falls from the centre to the bottom edge.
 spray_formed() { below 150 "$(box 2)" && below "$(box 1)" 200; }
-wait_until 20 spray_formed || fail "no steady spray to measure: box $(bright_box "$work/now.png")"
+wait_until 60 spray_formed || fail "no steady spray to measure: box $(bright_box "$work/now.png")"
 
 # Page Down 300 times: the view depth goes from -40 to -70, so the spray looks 4/7 as wide.
 width_before=$(box 1)

@@ -15,15 +15,14 @@ centre() {
   shoot "$work/now.png"
   bright_box "$work/now.png" | awk '{ print $3 }'
 }
-further_left() { awk -v a="$(centre)" -v b="$1" 'BEGIN { exit !(a < b - 50) }'; }
-further_right() { awk -v a="$(centre)" -v b="$1" 'BEGIN { exit !(a > b + 50) }'; }
+further_left() { awk -v a="$(centre)" -v b="$1" 'BEGIN { exit !(a < b - 60) }'; }
+further_right() { awk -v a="$(centre)" -v b="$1" 'BEGIN { exit !(a > b + 60) }'; }
 # Only particles born after a key take its tilt, and the first, wide generation lives up to 334
 # passes, which weston paces by its repaints: the waits allow for that. The window's middle is at
-# x 320; ten steps of 5 tilt the spray by 50 velocity units, enough to move it well off the middle
-# while it stays in view.
-xdotool key --delay 5 --repeat 10 Left
+# x 320; twenty steps of 5 tilt the spray by 100 velocity units, which carries it to the edge.
+xdotool key --delay 5 --repeat 20 Left
 wait_until 60 further_left 320 || fail "Left did not tilt the spray: centre at $(centre)"
-xdotool key --delay 5 --repeat 20 Right
+xdotool key --delay 5 --repeat 40 Right
 wait_until 60 further_right 320 || fail "Right did not tilt the spray: centre at $(centre)"
 
 for key in Up Down KP_Add KP_Subtract KP_Down KP_Left KP_Right Prior Next; do
