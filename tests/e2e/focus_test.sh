@@ -7,13 +7,7 @@ start_program "$(sprite_folder)"
 wait_for_main_window
 focus "$window"
 
-xmessage -geometry +800+600 "another window" &
-other_pid=$!
-other=""
-other_appeared() {
-  other=$(xdotool search --onlyvisible --class xmessage 2>/dev/null | head -n 1) && [ -n "$other" ]
-}
-wait_until 10 other_appeared || fail "the other window did not appear"
+open_other_window -geometry +800+600
 focus "$other"
 
 # Frames may still be in flight as the focus moves; then the picture must hold still.

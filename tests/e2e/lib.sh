@@ -232,6 +232,26 @@ dismiss_box() {
   boxes_dismissed=$((boxes_dismissed + 1))
 }
 
+# open_other_window XMESSAGE_OPTIONS...: opens another window (xmessage) and waits until it shows;
+# sets other (its window) and other_pid.
+open_other_window() {
+  xmessage "$@" "another window" &
+  other_pid=$!
+  other=""
+  other_appeared() {
+    other=$(xdotool search --onlyvisible --class xmessage 2>/dev/null | head -n 1) && [ -n "$other" ]
+  }
+  wait_until 10 other_appeared || fail "the other window did not appear"
+}
+
+# frames_settled: no frame has been presented for a second.
+frames_settled() {
+  local before
+  before=$(presented_count)
+  sleep 1
+  [ "$(presented_count)" = "$before" ]
+}
+
 process_ended() { ! kill -0 "$pid" 2>/dev/null; }
 
 # expect_exit STATUS: waits for the program to end and checks its exit status.

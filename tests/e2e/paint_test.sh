@@ -7,23 +7,9 @@ source "$(dirname "$0")/lib.sh"
 start_program "$(sprite_folder)"
 wait_for_main_window
 focus "$window"
-xmessage -geometry +800+600 "another window" &
-other_pid=$!
-other=""
-other_appeared() {
-  other=$(xdotool search --onlyvisible --class xmessage 2>/dev/null | head -n 1) && [ -n "$other" ]
-}
-wait_until 10 other_appeared || fail "the other window did not appear"
+open_other_window -geometry +800+600
 focus "$other"
-
-# settled: the presented count has not changed for a second.
-settled() {
-  local before
-  before=$(presented_count)
-  sleep 1
-  [ "$(presented_count)" = "$before" ]
-}
-wait_until 10 settled || fail "frames went on while another window had the focus"
+wait_until 10 frames_settled || fail "frames went on while another window had the focus"
 
 for expose in 1 2 3; do
   before=$(presented_count)
@@ -31,7 +17,7 @@ for expose in 1 2 3; do
   xdotool windowmap --sync "$window"
   painted() { [ "$(presented_count)" != "$before" ]; }
   wait_until 5 painted || fail "expose $expose: nothing was presented"
-  settled || fail "expose $expose: frames went on after the paint"
+  frames_settled || fail "expose $expose: frames went on after the paint"
   drawn=$(($(presented_count) - before))
   [ "$drawn" -eq 1000 ] || fail "expose $expose: $drawn particles drawn, expected one pass of 1000"
 done

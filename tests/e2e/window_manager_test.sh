@@ -10,20 +10,9 @@ wait_for_main_window
 animating() { [ "$(presented_count)" -gt 5000 ]; }
 wait_until 10 animating || fail "the window did not take the focus and animate by itself"
 
-xmessage -bg red -fg red -geometry 500x300+150+120 "covering" &
-other=""
-other_appeared() {
-  other=$(xdotool search --onlyvisible --class xmessage 2>/dev/null | head -n 1) && [ -n "$other" ]
-}
-wait_until 10 other_appeared || fail "the covering window did not appear"
+open_other_window -bg red -fg red -geometry 500x300+150+120
 wait_until 5 xdotool windowactivate --sync "$other" || true
-settled() {
-  local before
-  before=$(presented_count)
-  sleep 1
-  [ "$(presented_count)" = "$before" ]
-}
-wait_until 10 settled || fail "frames went on while the covering window had the focus"
+wait_until 10 frames_settled || fail "frames went on while the covering window had the focus"
 
 xdotool windowmove --sync "$other" 700 520
 # Pixels of the covering window's pure red: the cloud's pink always has some green.
