@@ -137,10 +137,22 @@ invisible_pointer_theme() {
 
 # The desktop the test asked for.
 desktop_environment=()
+# openbox announces itself before it has finished starting: it is ready once it has framed a
+# window of its own test.
 start_openbox() {
   openbox --sm-disable >"$work/openbox.log" 2>&1 &
-  managed() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
-  wait_until 10 managed || fail "openbox did not start"
+  announced() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+  wait_until 10 announced || fail "openbox did not start"
+  xmessage -geometry +0+0 "probe" &
+  local probe_pid=$! probe=""
+  framed() {
+    probe=$(xdotool search --onlyvisible --class xmessage 2>/dev/null | head -n 1) && [ -n "$probe" ] &&
+      xprop -id "$probe" _NET_FRAME_EXTENTS 2>/dev/null | grep -q "="
+  }
+  wait_until 60 framed || fail "openbox framed no window"
+  kill "$probe_pid"
+  gone() { [ -z "$(xdotool search --onlyvisible --class xmessage 2>/dev/null)" ]; }
+  wait_until 10 gone || fail "openbox's test window did not close"
 }
 start_weston() {
   export XDG_RUNTIME_DIR="$work/runtime"
