@@ -3,12 +3,7 @@
 # focus back it moves on.
 source "$(dirname "$0")/lib.sh"
 
-start_program "$(sprite_folder)"
-wait_for_main_window
-focus "$window"
-
-open_other_window -geometry +800+600
-focus "$other"
+start_with_focus_elsewhere
 
 # Frames may still be in flight as the focus moves; then the picture must hold still.
 still() {

@@ -268,6 +268,16 @@ open_other_window() {
   wait_until 10 other_appeared || fail "the other window did not appear"
 }
 
+# start_with_focus_elsewhere: starts the program beside its sprite, gives its window the focus,
+# then gives the focus to another window.
+start_with_focus_elsewhere() {
+  start_program "$(sprite_folder)"
+  wait_for_main_window
+  focus "$window"
+  open_other_window -geometry +800+600
+  focus "$other"
+}
+
 # frames_settled: no frame has been presented for a second.
 frames_settled() {
   local before

@@ -4,11 +4,7 @@
 # and the exposed window shows the cloud.
 source "$(dirname "$0")/lib.sh"
 
-start_program "$(sprite_folder)"
-wait_for_main_window
-focus "$window"
-open_other_window -geometry +800+600
-focus "$other"
+start_with_focus_elsewhere
 wait_until 10 frames_settled || fail "frames went on while another window had the focus"
 
 for expose in 1 2 3; do
