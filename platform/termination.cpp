@@ -18,6 +18,9 @@ constexpr int NoModalBox = -1;
 // The status to end with while a modal box is open, or NoModalBox.
 std::atomic<int> modalExitStatus{NoModalBox};
 
+// This program's process, as its children see their parent.
+pid_t programProcess = 0;
+
 sigset_t TerminationSignals() {
   sigset_t signals;
   sigemptyset(&signals);
@@ -52,9 +55,8 @@ void PrepareChild() {
   const sigset_t signals = TerminationSignals();
   pthread_sigmask(SIG_UNBLOCK, &signals, nullptr);
   if (modalExitStatus.load() == NoModalBox) return;
-  const pid_t parent = getppid();
   prctl(PR_SET_PDEATHSIG, SIGTERM);
-  if (getppid() != parent) _exit(0);  // the program ended before the child could ask
+  if (getppid() != programProcess) _exit(0);  // the program ended before the child could ask
 }
 
 }  // namespace
@@ -63,6 +65,7 @@ void WatchTerminationSignals() {
   static bool watching = false;
   if (watching) return;
   watching = true;
+  programProcess = getpid();
   // SDL's own handlers would only queue a quit request, which a modal box's loop never reads.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   const sigset_t signals = TerminationSignals();
