@@ -3,6 +3,7 @@
 #   on_virtual_display COMMAND...        runs COMMAND on a display of its own
 #   rerun_on_virtual_display SCRIPT ARGS... re-runs the calling script on a display of its own: the
 #                                        first call does not return; inside, the second returns.
+#                                        With PARTICLES_TRACE set, the re-run is traced (bash -x).
 
 # -noreset: otherwise the server resets whenever its last client leaves, and a program started at
 # that moment can hang inside SDL with no window.
