@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
 #include "platform/exception.h"
@@ -26,12 +25,10 @@ Application* theApplication = nullptr;
 // opened, and the program would then run unseen until killed.
 constexpr const char* InvisibleVideoDrivers[] = {"offscreen", "dummy", "evdev"};
 
-// True when the user named the driver in SDL_VIDEODRIVER (a comma-separated list of names).
+// True when the user named the driver in SDL_VIDEODRIVER (SDL 2.26 takes one name there).
 bool AskedForVideoDriver(const char* driver) {
   const char* asked = std::getenv("SDL_VIDEODRIVER");
-  if (asked == nullptr) return false;
-  const std::string list = "," + std::string(asked) + ",";
-  return list.find("," + std::string(driver) + ",") != std::string::npos;
+  return asked != nullptr && SDL_strcasecmp(asked, driver) == 0;
 }
 
 bool IsSet(const char* variable) {

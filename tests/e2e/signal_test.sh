@@ -11,7 +11,8 @@ case $state in
     start_program "$(sprite_folder)"
     wait_for_main_window
     focus "$window"
-    animating() { [ "$(presented_count)" -gt 0 ]; } ;;
+    animating() { [ "$(presented_count)" -gt 0 ]; }
+    wait_until 10 animating || fail "the program did not animate" ;;
   message_box)
     mkdir -p "$work/empty"
     start_program "$work/empty" PARTICLES_ECHO_MESSAGES=1
@@ -23,7 +24,6 @@ case $state in
     wait_until 20 box_open || fail "no message box appeared" ;;
   *) fail "unknown state '$state'" ;;
 esac
-[ "$state" != running ] || wait_until 10 animating || fail "the program did not animate"
 
 sent=$(date +%s%N)
 kill -s "$signal" "$pid"
