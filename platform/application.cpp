@@ -1,56 +1,13 @@
-// The event loop and the lifetime of SDL and of the forms.
+// What every backend's application shares: the one application object and the forms' lifetime.
 #include "platform/application.h"
-
-#include <malloc.h>
-#include <unistd.h>
-
-#include <cstdlib>
-#include <string>
 
 #include "platform/exception.h"
 #include "platform/message_box.h"
-#include "platform/termination.h"
-#include "platform/timer.h"
 
 namespace platform {
-
 namespace {
 
-constexpr int LargeBlockBytes = 128 * 1024;  // glibc's initial mmap threshold
-constexpr int HeapSlackBytes = 1024 * 1024;  // free heap top kept for the next frame
-
 Application* theApplication = nullptr;
-
-// SDL's drivers that show nothing to anyone: SDL falls back to them when no display can be
-// opened, and the program would then run unseen until killed.
-constexpr const char* InvisibleVideoDrivers[] = {"offscreen", "dummy", "evdev"};
-
-// True when the user named the driver in SDL_VIDEODRIVER (SDL 2.26 takes one name there).
-bool AskedForVideoDriver(const char* driver) {
-  const char* asked = std::getenv("SDL_VIDEODRIVER");
-  return asked != nullptr && SDL_strcasecmp(asked, driver) == 0;
-}
-
-bool IsSet(const char* variable) {
-  const char* value = std::getenv(variable);
-  return value != nullptr && value[0] != '\0';
-}
-
-// Whether a display may be reachable at all: unless the user chose a driver, an X11 display is
-// named in DISPLAY and a Wayland one in WAYLAND_DISPLAY or by the compositor's default socket.
-// Checked before SDL is started, which would otherwise try each driver and print their errors.
-bool MayReachADisplay() {
-  if (IsSet("SDL_VIDEODRIVER") || IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY")) return true;
-  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-  return runtime != nullptr && access((std::string(runtime) + "/wayland-0").c_str(), F_OK) == 0;
-}
-
-bool ShowsNothing(const char* driver) {
-  for (const char* invisible : InvisibleVideoDrivers) {
-    if (SDL_strcasecmp(driver, invisible) == 0) return true;
-  }
-  return false;
-}
 
 }  // namespace
 
@@ -66,77 +23,8 @@ Application::Application() {
 
 Application::~Application() {
   DestroyForms();
-  if (initialized_) SDL_Quit();
+  if (initialized_) StopWindowSystem();
   theApplication = nullptr;
-}
-
-void Application::Initialize() {
-  // A fixed mmap threshold: glibc otherwise raises it whenever a large block is freed, after which
-  // the OpenGL driver's window-sized buffers, reallocated on every resize, come from the heap and
-  // its fragments stay resident. Fixed, such buffers go back to the system when freed. Fixing it
-  // also fixes the trim threshold, which at its default would give back and regrow the heap
-  // around the driver's per-frame allocations, thousands of times a second.
-  mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
-  mallopt(M_TRIM_THRESHOLD, HeapSlackBytes);
-  WatchTerminationSignals();
-  if (!MayReachADisplay()) {
-    throw Exception("Cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY is set");
-  }
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
-    throw Exception(std::string("Cannot open a display: ") + SDL_GetError());
-  }
-  initialized_ = true;
-  const char* driver = SDL_GetCurrentVideoDriver();
-  if (driver != nullptr && ShowsNothing(driver) && !AskedForVideoDriver(driver)) {
-    throw Exception(
-        "Cannot open a display: no X11 or Wayland display could be opened (is DISPLAY or "
-        "WAYLAND_DISPLAY set?)");
-  }
-}
-
-void Application::Run() {
-  if (mainForm_ == nullptr) return;
-  mainForm_->Show();
-  SDL_Event event;
-  while (!terminated_) {
-    while (!terminated_ && SDL_PollEvent(&event)) Dispatch(event);
-    if (terminated_) break;
-    bool done = true;
-    if (OnIdle) OnIdle(done);
-    if (!done) continue;
-    // A wait that fails would return at once, every turn: the loop would spin at full speed.
-    if (SDL_WaitEvent(&event) == 0) {
-      throw Exception(std::string("Cannot wait for events: ") + SDL_GetError());
-    }
-    Dispatch(event);
-  }
-  DestroyForms();
-}
-
-void Application::Dispatch(const SDL_Event& event) {
-  if (Timer::DeliverTick(event)) return;
-  switch (event.type) {
-    case SDL_QUIT:
-      Terminate();
-      break;
-    case SDL_WINDOWEVENT:
-      if (Form* form = FormOf(event.window.windowID)) form->HandleWindowEvent(event.window);
-      break;
-    case SDL_KEYDOWN:
-      if (Form* form = FormOf(event.key.windowID)) form->HandleKeyDown(event.key);
-      break;
-    default:
-      break;
-  }
-}
-
-Form* Application::FormOf(Uint32 windowId) const {
-  for (const auto& form : forms_) {
-    if (form->NativeWindow() != nullptr && SDL_GetWindowID(form->NativeWindow()) == windowId) {
-      return form.get();
-    }
-  }
-  return nullptr;
 }
 
 void Application::DestroyForms() {

@@ -1,13 +1,11 @@
-// The application object: initialises SDL2, owns the forms, runs the event loop with an idle
-// hook, and shows exceptions that escape.
-// Implemented: Initialize, CreateForm, Run (one loop, one switch over events), Terminate, an idle
-// hook that can ask to be called again at once, ShowException; SIGTERM and SIGINT end the loop as
-// a close would. While the hook does not ask, the loop sleeps in SDL_WaitEvent until the next
-// event or timer tick: no polling.
+// The application object: starts the window system, owns the forms, runs the event loop with an
+// idle hook, and shows exceptions that escape.
+// Implemented: Initialize, CreateForm, Run (handle every pending event, then the idle hook),
+// Terminate, an idle hook that can ask to be called again at once, ShowException. While the hook
+// does not ask, the loop sleeps until the next event or timer tick: no polling. On Linux SIGTERM
+// and SIGINT end the loop as a close would.
 // Left out: several main forms, hints, the application icon.
 #pragma once
-
-#include <SDL.h>
 
 #include <exception>
 #include <functional>
@@ -19,7 +17,7 @@
 namespace platform {
 
 // One object for the program, made by the entry: its end, before static destruction, is where the
-// forms are destroyed and SDL shut down, while OpenGL's libraries are still whole.
+// forms are destroyed and the window system let go, while OpenGL's libraries are still whole.
 class Application {
  public:
   Application();
@@ -27,9 +25,8 @@ class Application {
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;
 
-  // Starts SDL's video and timers and the watch for termination signals; raises
-  // platform::Exception when there is no display. A driver that shows nothing (offscreen, dummy)
-  // counts as a display only when SDL_VIDEODRIVER names it.
+  // Starts the window system; raises platform::Exception when there is no display to show the
+  // program on.
   void Initialize();
 
   // Creates a form of type T, stores it in `reference`, runs its OnCreate, and makes the first
@@ -55,9 +52,9 @@ class Application {
   std::function<void(bool& done)> OnIdle;
 
  private:
-  void Dispatch(const SDL_Event& event);
-  Form* FormOf(Uint32 windowId) const;
   void DestroyForms();
+  // The backend's end of the window system, once the forms are gone.
+  void StopWindowSystem();
 
   std::vector<std::unique_ptr<Form>> forms_;
   Form* mainForm_ = nullptr;

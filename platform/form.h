@@ -1,17 +1,16 @@
-// A top-level window with the notifications a form handler needs, over an SDL2 window.
+// A top-level window with the notifications a form handler needs, over the window system's own
+// windows (the backend: SDL2 on Linux, Win32 on Windows).
 // Implemented: creation (OnCreate, after construction), resize (OnResize, also when first shown),
-// paint (OnPaint, on expose; on Wayland also when first shown, since a surface there is neither
-// shown nor exposed before its first frame), key-down with auto-repeat and virtual-key codes
-// (OnKeyDown), destruction (OnDestroy, while the native window still exists), the active-window
-// query (keyboard focus), the client size in pixels, and close. Left out: mouse input, menus, child
-// controls, the window colour fill before painting (an OpenGL window has no background of its own).
-// The native window is created when its pixel format is applied (the X11 visual is chosen when a
-// window is made), or as a plain window when it is first shown without one.
+// paint (OnPaint, whenever the window system asks for the window to be drawn; on Wayland also when
+// first shown, since a surface there is neither shown nor exposed before its first frame),
+// key-down with auto-repeat and virtual-key codes (OnKeyDown), destruction (OnDestroy, while the
+// native window still exists), the active-window query, the client size in pixels, and close.
+// Left out: mouse input, menus, child controls, the window colour fill before painting (an OpenGL
+// window has no background of its own).
 #pragma once
 
-#include <SDL.h>
-
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "common/virtual_keys.h"
@@ -34,10 +33,16 @@ struct FormPlacement {
   std::string caption;
 };
 
+// The backend's window behind a form; only the backend knows what it holds and how it ends.
+struct NativeWindow;
+struct NativeWindowDeleter {
+  void operator()(NativeWindow* window) const;
+};
+
 class Form {
  public:
   explicit Form(FormPlacement placement);
-  virtual ~Form();
+  virtual ~Form() = default;
   Form(const Form&) = delete;
   Form& operator=(const Form&) = delete;
 
@@ -47,33 +52,33 @@ class Form {
   std::function<void(VirtualKey& key, ShiftState shift)> OnKeyDown;
   std::function<void()> OnDestroy;
 
-  // Makes the native window, with an OpenGL surface when asked; false (SDL's reason in
-  // SDL_GetError) when the window system refuses. Does nothing once a window exists.
+  // Makes the native window, hidden, ready for an OpenGL surface when asked; false when the
+  // window system refuses. Does nothing once a window exists.
   bool CreateNativeWindow(bool withOpenGL);
-  SDL_Window* NativeWindow() const { return window_; }
+  NativeWindow* Native() const { return native_.get(); }
   bool HasOpenGLSurface() const;
 
   // Shows the window, creating a plain one if none exists yet, and reports its size.
   void Show();
   // Asks the application to end when this is its main form; otherwise does nothing.
   void Close();
-  // True while the window has the keyboard focus.
+  // True while the window is the active one, the one that takes the keyboard.
   bool Active() const;
   // The client area in pixels (on high-density screens, the drawable size).
   int ClientWidth() const;
   int ClientHeight() const;
 
-  // Notifications from the event loop.
-  void HandleWindowEvent(const SDL_WindowEvent& event);
-  void HandleKeyDown(const SDL_KeyboardEvent& event);
   // OnDestroy, then the native window goes; called by the application before deleting the form.
   void Destroy();
 
- private:
+  // Runs a notification handler if one is set; for the backend's event delivery.
   static void Notify(const std::function<void()>& handler);
+  // Runs OnKeyDown for a key that has a virtual-key code.
+  void NotifyKeyDown(VirtualKey key, ShiftState shift);
 
-  FormPlacement placement_;
-  SDL_Window* window_ = nullptr;
+ private:
+  const FormPlacement placement_;
+  std::unique_ptr<NativeWindow, NativeWindowDeleter> native_;
 };
 
 }  // namespace platform

@@ -1,16 +1,14 @@
-// A window's OpenGL drawing surface and its rendering contexts, over SDL2's GL functions.
+// A window's OpenGL drawing surface and its rendering contexts, over the window system's OpenGL
+// binding (SDL2's GL functions on Linux, WGL on Windows).
 // Implemented, each as its own step with its own failure:
-//   ChoosePixelFormat - load the OpenGL library and request the format's attributes;
-//   SetPixelFormat    - create the window's native surface with that format (on X11 the visual
-//                       is fixed when a window is made, so this is where a format can be refused);
+//   ChoosePixelFormat - find a pixel format that offers the request;
+//   SetPixelFormat    - give the window's surface that format;
 //   CreateContext     - create a rendering context for the surface (left not current);
 //   MakeCurrent       - make that context current on this thread.
 // Also presenting (SwapBuffers), releasing the current context and deleting one.
 // Left out: choosing among several formats, sharing contexts, swap-interval control (the driver's
 // default stands).
 #pragma once
-
-#include <SDL.h>
 
 #include <cstdint>
 
@@ -25,7 +23,8 @@ struct PixelFormatRequest {
   std::uint8_t depthBits = 0;
 };
 
-using GLContext = SDL_GLContext;
+// A rendering context, as the backend's OpenGL binding names it; null for none.
+using GLContext = void*;
 
 class GLSurface {
  public:
@@ -39,6 +38,8 @@ class GLSurface {
   bool MakeCurrent(GLContext context);
   void SwapBuffers();
 
+  // The context current on this thread; null for none.
+  static GLContext CurrentContext();
   // Leaves no context current on this thread.
   static void ReleaseCurrent();
   static void DeleteContext(GLContext context);

@@ -3,8 +3,6 @@
 #include "graphics/particle_texture.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -13,6 +11,7 @@
 
 #include "tests/support/bmp_writer.h"
 #include "tests/support/gl_test_context.h"
+#include "tests/support/hostile_file.h"
 #include "tests/support/sprite_folder.h"
 
 namespace {
@@ -180,14 +179,6 @@ TEST_F(ParticleTextureTest, SoundImagesOfEveryKindGiveTheirTexels) {
   }
 }
 
-// A file that must be refused, how to make it in the current folder, and the reason the program
-// must give for refusing it.
-struct HostileFile {
-  const char* name;
-  std::function<void()> make;
-  const char* reason;
-};
-
 void WriteSprite(const std::vector<std::uint8_t>& bytes) { WriteFile(ParticleImageFile, bytes); }
 
 std::vector<std::uint8_t> Sound24() { return EncodeBmp(TrueColorBmp(64, 64, Gradient)); }
@@ -226,14 +217,8 @@ std::function<void()> Rle8(std::vector<std::uint8_t> data, int width = 8, int he
   };
 }
 
-const HostileFile HostileFiles[] = {
-    {"missing", [] {}, "cannot open it: No such file or directory"},
-    {"a directory", [] { std::filesystem::create_directory(ParticleImageFile); },
-     "not a regular file"},
-    {"a symbolic link loop",
-     [] { std::filesystem::create_symlink(ParticleImageFile, ParticleImageFile); },
-     "cannot open it: Too many levels of symbolic links"},
-    {"a named pipe", [] { ::mkfifo(ParticleImageFile, 0600); }, "not a regular file"},
+// Files whose content must be refused, the same on every system.
+const HostileFile HostileContents[] = {
     {"empty", [] { WriteSprite({}); }, "the file is too short to be a BMP image"},
     {"only a signature",
      [] {
@@ -303,12 +288,15 @@ const HostileFile HostileFiles[] = {
 };
 
 TEST_F(ParticleTextureTest, BrokenAndHostileFilesGiveFalseAndTheirReason) {
-  for (const HostileFile& file : HostileFiles) {
+  std::vector<HostileFile> cases = FileKindCases();
+  cases.insert(cases.end(), std::begin(HostileContents), std::end(HostileContents));
+  for (const HostileFile& file : cases) {
     std::filesystem::remove_all(ParticleImageFile);
     file.make();
     testing::internal::CaptureStderr();
     EXPECT_FALSE(Build()) << "particle.bmp: " << file.name;
     const std::string reported = testing::internal::GetCapturedStderr();
+    if (file.release) file.release();
     const std::string expected = std::string(ParticleImageFile) + ": " + file.reason;
     EXPECT_NE(reported.find(expected), std::string::npos)
         << "particle.bmp " << file.name << ": expected the reason '" << expected
@@ -316,13 +304,6 @@ TEST_F(ParticleTextureTest, BrokenAndHostileFilesGiveFalseAndTheirReason) {
     EXPECT_EQ(std::count(reported.begin(), reported.end(), '\n'), 1)
         << "particle.bmp " << file.name << ": one line, got: " << reported;
   }
-}
-
-TEST_F(ParticleTextureTest, UnreadableFileGivesFalse) {
-  if (::geteuid() == 0) GTEST_SKIP() << "file permissions do not stop root from reading";
-  WriteSprite(Sound24());
-  ::chmod(ParticleImageFile, 0);
-  EXPECT_FALSE(Build());
 }
 
 }  // namespace

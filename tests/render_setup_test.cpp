@@ -1,7 +1,6 @@
 // The rendering context's creation sequence with each failure point made to happen, the render
 // state it leaves, and the projection that follows the window's size, all on real Mesa OpenGL.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <cmath>
 #include <filesystem>
@@ -14,10 +13,12 @@
 #include "graphics/render_context.h"
 #include "graphics/render_state.h"
 #include "platform/application.h"
+#include "platform/gl_surface.h"
 #include "platform/message_box.h"
 #include "platform/test_hooks_on.h"
 #include "tests/support/bmp_writer.h"
 #include "tests/support/engine_reset.h"
+#include "tests/support/environment.h"
 #include "tests/support/gl_test_context.h"
 #include "tests/support/sprite_folder.h"
 
@@ -49,7 +50,7 @@ class RenderSetupTest : public ::testing::Test {
     platform::test_hooks::StartTakingMessages();
     platform::test_hooks::TakenMessages();
   }
-  void TearDown() override { unsetenv("PARTICLES_FAIL_STEP"); }
+  void TearDown() override { ClearEnvironment("PARTICLES_FAIL_STEP"); }
 
   SpriteFolder folder_;
   platform::Application application_;  // no main form yet, as during the program's start-up
@@ -143,9 +144,9 @@ TEST_F(RenderSetupTest, EachFailurePointReportsItsMessageAndCreationGoesOn) {
     std::error_code ignored;
     std::filesystem::remove(ParticleImageFile, ignored);
     if (creation.spritePresent) WriteSprite();
-    setenv("PARTICLES_FAIL_STEP", creation.failingSteps, 1);
+    SetEnvironment("PARTICLES_FAIL_STEP", creation.failingSteps);
     // As in the program, no context is current before creation.
-    SDL_GL_MakeCurrent(nullptr, nullptr);
+    platform::GLSurface::ReleaseCurrent();
     {
       TestWindow window;
       CreateRenderContext(window, window);
@@ -158,30 +159,31 @@ TEST_F(RenderSetupTest, EachFailurePointReportsItsMessageAndCreationGoesOn) {
         EXPECT_EQ(shown[i].caption, caption) << label;
         EXPECT_EQ(shown[i].text, creation.messages[i].text) << label;
       }
-      EXPECT_EQ(SDL_GL_GetCurrentContext() != nullptr, creation.contextCurrent) << label;
+      EXPECT_EQ(platform::GLSurface::CurrentContext() != nullptr, creation.contextCurrent) << label;
       EXPECT_EQ(ParticlePool[0].enabled, creation.poolSeeded) << label;
       window.Show();
-      EXPECT_NE(window.NativeWindow(), nullptr) << label << ": the window is still shown";
+      EXPECT_NE(window.Native(), nullptr) << label << ": the window is still shown";
     }
-    unsetenv("PARTICLES_FAIL_STEP");
+    ClearEnvironment("PARTICLES_FAIL_STEP");
   }
 }
 
 TEST_F(RenderSetupTest, ContextIsReleasedAndDeleted) {
   WriteSprite();
-  SDL_GL_MakeCurrent(nullptr, nullptr);
+  platform::GLSurface::ReleaseCurrent();
   TestWindow window;
   CreateRenderContext(window, window);
   ASSERT_NE(window.renderContext, nullptr);
-  EXPECT_EQ(SDL_GL_GetCurrentContext(), window.renderContext);
+  EXPECT_EQ(platform::GLSurface::CurrentContext(), window.renderContext);
   ReleaseRenderContext(window);
-  EXPECT_EQ(SDL_GL_GetCurrentContext(), nullptr);
+  EXPECT_EQ(platform::GLSurface::CurrentContext(), nullptr);
   EXPECT_EQ(window.renderContext, nullptr);
 }
 
 // The matrix gluPerspective makes, column by column, for a given aspect ratio.
 std::vector<double> Perspective(double aspect) {
-  const double f = 1.0 / std::tan(45.0 / 2 * M_PI / 180);
+  const double pi = std::acos(-1.0);
+  const double f = 1.0 / std::tan(45.0 / 2 * pi / 180);
   const double zNear = static_cast<double>(0.1f), zFar = 200.0;
   return {f / aspect,
           0,

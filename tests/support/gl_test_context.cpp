@@ -1,13 +1,12 @@
 // The shared test context and the feedback-mode capture.
 #include "tests/support/gl_test_context.h"
 
-#include <SDL.h>
-
 #include <cstdio>
 #include <cstdlib>
 
 #include "platform/form.h"
 #include "platform/gl_surface.h"
+#include "tests/support/window_system.h"
 
 namespace testing_support {
 namespace {
@@ -16,7 +15,7 @@ constexpr int ViewportSize = 200;
 constexpr int FloatsPerVertex = 11;  // GL_3D_COLOR_TEXTURE: 3 position, 4 colour, 4 texture
 
 [[noreturn]] void Fail(const char* what) {
-  std::fprintf(stderr, "test OpenGL context: %s: %s\n", what, SDL_GetError());
+  std::fprintf(stderr, "test OpenGL context: %s\n", what);
   std::abort();
 }
 
@@ -28,7 +27,7 @@ void UseTestContext() {
   static platform::Form* window = nullptr;
   static platform::GLContext context = nullptr;
   if (context == nullptr) {
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("no display");
+    if (!StartWindowSystem()) Fail("no display");
     window =
         new platform::Form(platform::FormPlacement{0, 0, ViewportSize, ViewportSize, "gl test"});
     platform::GLSurface surface = platform::GLSurface::Of(*window);
@@ -39,7 +38,7 @@ void UseTestContext() {
     context = surface.CreateContext();
     if (context == nullptr || !surface.MakeCurrent(context)) Fail("no context");
   }
-  SDL_GL_MakeCurrent(window->NativeWindow(), context);
+  platform::GLSurface::Of(*window).MakeCurrent(context);
 }
 
 std::vector<FeedbackPolygon> CaptureFeedback(const std::function<void()>& draw) {

@@ -1,5 +1,5 @@
 // The signal-waiting thread and the modal state it consults.
-#include "platform/termination.h"
+#include "platform/sdl/termination.h"
 
 #include <SDL.h>
 #include <pthread.h>

@@ -1,4 +1,5 @@
-// Message boxes over SDL_ShowSimpleMessageBox, with standard error as the fallback.
+// The SDL2 backend's message boxes, over SDL_ShowSimpleMessageBox, with standard error as the
+// fallback, and the application title from the program's invocation name.
 #include "platform/message_box.h"
 
 #include <SDL.h>
@@ -6,7 +7,7 @@
 
 #include <cstdio>
 
-#include "platform/termination.h"
+#include "platform/sdl/termination.h"
 #include "platform/test_hooks.h"
 
 namespace platform {

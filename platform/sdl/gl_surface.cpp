@@ -1,6 +1,10 @@
-// The GL surface steps on SDL_GL_* calls. Failures leave SDL's reason in SDL_GetError.
+// The SDL2 backend's GL surface: the steps on SDL_GL_* calls. Failures leave SDL's reason in
+// SDL_GetError.
 #include "platform/gl_surface.h"
 
+#include <SDL.h>
+
+#include "platform/sdl/native_window.h"
 #include "platform/test_hooks.h"
 
 namespace platform {
@@ -38,7 +42,7 @@ bool GLSurface::ChoosePixelFormat(const PixelFormatRequest& request) {
 
 bool GLSurface::SetPixelFormat(const PixelFormatRequest&) {
   if (form_ == nullptr || test_hooks::StepFails("set")) return false;
-  if (form_->NativeWindow() != nullptr) return form_->HasOpenGLSurface();
+  if (form_->Native() != nullptr) return form_->HasOpenGLSurface();
   return form_->CreateNativeWindow(true);
 }
 
@@ -46,20 +50,22 @@ GLContext GLSurface::CreateContext() {
   if (form_ == nullptr || !form_->HasOpenGLSurface() || test_hooks::StepFails("create")) {
     return nullptr;
   }
-  GLContext context = SDL_GL_CreateContext(form_->NativeWindow());
+  GLContext context = SDL_GL_CreateContext(WindowOf(*form_));
   // SDL makes a new context current at once; making it current is a step of its own here.
-  if (context != nullptr) SDL_GL_MakeCurrent(form_->NativeWindow(), nullptr);
+  if (context != nullptr) SDL_GL_MakeCurrent(WindowOf(*form_), nullptr);
   return context;
 }
 
 bool GLSurface::MakeCurrent(GLContext context) {
   if (form_ == nullptr || context == nullptr || test_hooks::StepFails("current")) return false;
-  return SDL_GL_MakeCurrent(form_->NativeWindow(), context) == 0;
+  return SDL_GL_MakeCurrent(WindowOf(*form_), context) == 0;
 }
 
 void GLSurface::SwapBuffers() {
-  if (form_ != nullptr && form_->HasOpenGLSurface()) SDL_GL_SwapWindow(form_->NativeWindow());
+  if (form_ != nullptr && form_->HasOpenGLSurface()) SDL_GL_SwapWindow(WindowOf(*form_));
 }
+
+GLContext GLSurface::CurrentContext() { return SDL_GL_GetCurrentContext(); }
 
 void GLSurface::ReleaseCurrent() { SDL_GL_MakeCurrent(nullptr, nullptr); }
 

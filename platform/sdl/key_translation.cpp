@@ -1,5 +1,5 @@
 // The scancode table: position-based, so that a key gives the same code on every layout.
-#include "platform/key_translation.h"
+#include "platform/sdl/key_translation.h"
 
 namespace platform {
 

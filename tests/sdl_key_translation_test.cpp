@@ -1,10 +1,9 @@
 // The translation of SDL scancodes into virtual-key codes: the keys the program acts on, the keypad
 // as labelled, other keys' usual codes, and 0 for keys without one.
-#include "platform/key_translation.h"
-
 #include <gtest/gtest.h>
 
 #include "common/virtual_keys.h"
+#include "platform/sdl/key_translation.h"
 
 namespace {
 

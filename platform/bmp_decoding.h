@@ -1,0 +1,22 @@
+// Decoding a BMP image whose headers passed the screening (platform/bmp_screening.h), with the
+// window system's own decoder (SDL2's on Linux, GDI's on Windows).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "platform/bitmap.h"
+
+namespace platform {
+
+struct DecodedImage {
+  int width = 0;
+  int height = 0;
+  std::vector<PixelColor> pixels;  // row by row, top row first
+};
+
+// Raises platform::Exception ("the decoder refused it: ...") when the decoder fails.
+DecodedImage DecodeBmp(const std::uint8_t* data, std::size_t size);
+
+}  // namespace platform

@@ -1,0 +1,103 @@
+// The SDL2 backend's form: an SDL window, and SDL's window and key events as its notifications.
+#include "platform/form.h"
+
+#include "platform/exception.h"
+#include "platform/sdl/key_translation.h"
+#include "platform/sdl/native_window.h"
+
+namespace platform {
+namespace {
+
+// The name under which an SDL window keeps its form.
+constexpr const char* FormData = "platform::Form";
+
+}  // namespace
+
+SDL_Window* WindowOf(const Form& form) {
+  return form.Native() != nullptr ? form.Native()->window : nullptr;
+}
+
+Form* FormOfWindow(SDL_Window* window) {
+  return static_cast<Form*>(SDL_GetWindowData(window, FormData));
+}
+
+void NativeWindowDeleter::operator()(NativeWindow* native) const {
+  if (native->window != nullptr) SDL_DestroyWindow(native->window);
+  delete native;
+}
+
+bool Form::CreateNativeWindow(bool withOpenGL) {
+  if (native_ != nullptr) return true;
+  Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (withOpenGL) flags |= SDL_WINDOW_OPENGL;
+  SDL_Window* window = SDL_CreateWindow(placement_.caption.c_str(), placement_.left, placement_.top,
+                                        placement_.clientWidth, placement_.clientHeight, flags);
+  if (window == nullptr) return false;
+  SDL_SetWindowData(window, FormData, this);
+  native_.reset(new NativeWindow{window});
+  return true;
+}
+
+bool Form::HasOpenGLSurface() const {
+  SDL_Window* window = WindowOf(*this);
+  return window != nullptr && (SDL_GetWindowFlags(window) & SDL_WINDOW_OPENGL) != 0;
+}
+
+void Form::Show() {
+  if (native_ == nullptr && !CreateNativeWindow(false)) {
+    throw Exception(std::string("Cannot create the window: ") + SDL_GetError());
+  }
+  SDL_ShowWindow(native_->window);
+  Notify(OnResize);
+  // A Wayland compositor shows a surface only once it has a frame, and sends no expose before:
+  // the first paint comes from here, as an X server's expose of a newly mapped window would.
+  if (SDL_strcmp(SDL_GetCurrentVideoDriver(), "wayland") == 0) Notify(OnPaint);
+}
+
+bool Form::Active() const {
+  SDL_Window* window = WindowOf(*this);
+  return window != nullptr && SDL_GetKeyboardFocus() == window;
+}
+
+int Form::ClientWidth() const {
+  int width = 0;
+  if (SDL_Window* window = WindowOf(*this)) SDL_GetWindowSizeInPixels(window, &width, nullptr);
+  return width;
+}
+
+int Form::ClientHeight() const {
+  int height = 0;
+  if (SDL_Window* window = WindowOf(*this)) SDL_GetWindowSizeInPixels(window, nullptr, &height);
+  return height;
+}
+
+void Form::Destroy() {
+  Notify(OnDestroy);
+  native_.reset();
+}
+
+void DeliverWindowEvent(Form& form, const SDL_WindowEvent& event) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      Form::Notify(form.OnResize);
+      break;
+    case SDL_WINDOWEVENT_EXPOSED:
+      Form::Notify(form.OnPaint);
+      break;
+    case SDL_WINDOWEVENT_CLOSE:
+      form.Close();
+      break;
+    default:
+      break;
+  }
+}
+
+void DeliverKeyDown(Form& form, const SDL_KeyboardEvent& event) {
+  ShiftState shift;
+  shift.shift = (event.keysym.mod & KMOD_SHIFT) != 0;
+  shift.control = (event.keysym.mod & KMOD_CTRL) != 0;
+  shift.alt = (event.keysym.mod & KMOD_ALT) != 0;
+  form.NotifyKeyDown(TranslateScancode(event.keysym.scancode), shift);
+}
+
+}  // namespace platform

@@ -1,0 +1,153 @@
+// BMP decoding by GDI: SetDIBits converts the file's pixels, whatever their depth or run-length
+// coding, into a top-down 32-bit DIB section. GDI is handed a header and colour table of our own
+// making, filled from the file's, so that it never reads past the file's bytes, and a header that
+// only newer Windows versions know (52, 56, 64 bytes) reads as the 40-byte one with its masks.
+#include "platform/bmp_decoding.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "platform/exception.h"
+
+namespace platform {
+namespace {
+
+constexpr std::size_t FileHeaderBytes = 14;
+constexpr std::uint32_t CoreHeaderBytes = 12;
+constexpr std::uint32_t InfoHeaderBytes = 40;
+constexpr std::uint32_t MaskBytes = 12;  // red, green and blue masks of a bit-field image
+
+std::uint32_t ReadU16(const std::uint8_t* p) { return p[0] | (p[1] << 8); }
+std::uint32_t ReadU32(const std::uint8_t* p) {
+  return std::uint32_t{p[0]} | (std::uint32_t{p[1]} << 8) | (std::uint32_t{p[2]} << 16) |
+         (std::uint32_t{p[3]} << 24);
+}
+
+// A BITMAPINFO with room for the largest colour table.
+struct ImageInfo {
+  BITMAPINFOHEADER header;
+  RGBQUAD colors[256];
+};
+
+[[noreturn]] void Refuse(const std::string& why) {
+  throw Exception("the decoder refused it: " + why);
+}
+
+// Reads the file's header into `info`; returns the number of palette entries.
+std::uint32_t ReadInfo(const std::uint8_t* data, std::size_t size, ImageInfo& info) {
+  const std::uint8_t* header = data + FileHeaderBytes;
+  const std::uint32_t headerBytes = ReadU32(header);
+  info.header.biSize = sizeof(BITMAPINFOHEADER);
+  info.header.biPlanes = 1;
+  std::uint32_t colorsUsed = 0;
+  if (headerBytes == CoreHeaderBytes) {
+    info.header.biWidth = static_cast<std::int16_t>(ReadU16(header + 4));
+    info.header.biHeight = static_cast<std::int16_t>(ReadU16(header + 6));
+    info.header.biBitCount = static_cast<WORD>(ReadU16(header + 10));
+    info.header.biCompression = BI_RGB;
+  } else {
+    info.header.biWidth = static_cast<LONG>(ReadU32(header + 4));
+    info.header.biHeight = static_cast<LONG>(ReadU32(header + 8));
+    info.header.biBitCount = static_cast<WORD>(ReadU16(header + 14));
+    info.header.biCompression = ReadU32(header + 16);
+    colorsUsed = ReadU32(header + 32);
+  }
+
+  const std::uint8_t* table = header + headerBytes;
+  const std::size_t tableBytes = size - FileHeaderBytes - headerBytes;
+  if (info.header.biCompression == BI_BITFIELDS) {
+    // Newer headers hold the masks themselves; the 40-byte one is followed by them.
+    const std::uint8_t* masks = headerBytes > InfoHeaderBytes ? header + InfoHeaderBytes : table;
+    if (headerBytes == InfoHeaderBytes && tableBytes < MaskBytes) Refuse("the masks are missing");
+    std::memcpy(info.colors, masks, MaskBytes);
+    return 0;
+  }
+  if (info.header.biBitCount > 8) return 0;
+
+  const std::uint32_t entries = colorsUsed != 0 ? colorsUsed : 1u << info.header.biBitCount;
+  const std::size_t entryBytes = headerBytes == CoreHeaderBytes ? 3 : 4;
+  const std::size_t present = std::min<std::size_t>(entries, tableBytes / entryBytes);
+  for (std::size_t i = 0; i < present; ++i) {
+    const std::uint8_t* entry = table + i * entryBytes;
+    info.colors[i] = RGBQUAD{entry[0], entry[1], entry[2], 0};
+  }
+  info.header.biClrUsed = entries;
+  return entries;
+}
+
+// GDI draws an index beyond the palette in some colour of its choosing; such a file is broken.
+void CheckColorIndices(const ImageInfo& info, const std::uint8_t* pixels, std::uint32_t entries) {
+  const int bits = info.header.biBitCount;
+  const LONG width = info.header.biWidth;
+  const LONG rows = info.header.biHeight < 0 ? -info.header.biHeight : info.header.biHeight;
+  const std::size_t rowBytes = ((static_cast<std::size_t>(width) * bits + 31) / 32) * 4;
+  for (LONG row = 0; row < rows; ++row) {
+    const std::uint8_t* line = pixels + row * rowBytes;
+    for (LONG column = 0; column < width; ++column) {
+      const std::size_t bit = static_cast<std::size_t>(column) * bits;
+      const unsigned index = (line[bit / 8] >> (8 - bits - bit % 8)) & ((1u << bits) - 1);
+      if (index >= entries) Refuse("a colour index lies beyond the palette");
+    }
+  }
+}
+
+// A memory device context and the DIB section selected into it, released together.
+struct Canvas {
+  HDC deviceContext = CreateCompatibleDC(nullptr);
+  HBITMAP bitmap = nullptr;
+  ~Canvas() {
+    if (bitmap != nullptr) DeleteObject(bitmap);
+    if (deviceContext != nullptr) DeleteDC(deviceContext);
+  }
+};
+
+}  // namespace
+
+DecodedImage DecodeBmp(const std::uint8_t* data, std::size_t size) {
+  ImageInfo info{};
+  const std::uint32_t entries = ReadInfo(data, size, info);
+  const std::uint8_t* pixels = data + ReadU32(data + 10);
+  if (info.header.biCompression == BI_RLE8 || info.header.biCompression == BI_RLE4) {
+    info.header.biSizeImage = static_cast<DWORD>(size - ReadU32(data + 10));
+  } else if (info.header.biBitCount <= 8) {
+    CheckColorIndices(info, pixels, entries);
+  }
+
+  DecodedImage image;
+  image.width = info.header.biWidth;
+  image.height = info.header.biHeight < 0 ? -info.header.biHeight : info.header.biHeight;
+
+  BITMAPINFO target{};
+  target.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  target.bmiHeader.biWidth = image.width;
+  target.bmiHeader.biHeight = -image.height;  // top-down
+  target.bmiHeader.biPlanes = 1;
+  target.bmiHeader.biBitCount = 32;
+  target.bmiHeader.biCompression = BI_RGB;
+  Canvas canvas;
+  void* targetBits = nullptr;
+  if (canvas.deviceContext != nullptr) {
+    canvas.bitmap =
+        CreateDIBSection(canvas.deviceContext, &target, DIB_RGB_COLORS, &targetBits, nullptr, 0);
+  }
+  if (canvas.bitmap == nullptr || targetBits == nullptr) Refuse("no memory for the image");
+  if (SetDIBits(canvas.deviceContext, canvas.bitmap, 0, static_cast<UINT>(image.height), pixels,
+                reinterpret_cast<const BITMAPINFO*>(&info), DIB_RGB_COLORS) == 0) {
+    Refuse("Windows could not convert its pixels");
+  }
+  GdiFlush();
+
+  // The section's pixels are 0x00RRGGBB words; the bitmap keeps 0x00BBGGRR.
+  const auto* words = static_cast<const std::uint32_t*>(targetBits);
+  image.pixels.resize(static_cast<std::size_t>(image.width) * image.height);
+  for (std::size_t i = 0; i < image.pixels.size(); ++i) {
+    const std::uint32_t word = words[i];
+    image.pixels[i] = ((word & 0xFF) << 16) | (word & 0xFF00) | ((word >> 16) & 0xFF);
+  }
+  return image;
+}
+
+}  // namespace platform

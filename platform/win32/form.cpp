@@ -1,0 +1,150 @@
+// The Win32 backend's form: a window of its own class with its own device context, and the
+// window messages as its notifications.
+#include "platform/form.h"
+
+#include "platform/exception.h"
+#include "platform/win32/error_text.h"
+#include "platform/win32/key_translation.h"
+#include "platform/win32/native_window.h"
+
+namespace platform {
+namespace {
+
+constexpr const wchar_t* FormClassName = L"ParticlesForm";
+// A sizeable top-level window; OpenGL needs its pixels clipped from other windows.
+constexpr DWORD FormStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
+constexpr DWORD FormExtendedStyle = WS_EX_APPWINDOW;
+
+Form* FormOfWindow(HWND window) {
+  return reinterpret_cast<Form*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
+bool IsHeld(int virtualKey) { return (GetKeyState(virtualKey) & 0x8000) != 0; }
+
+void DeliverKeyDown(Form& form, WPARAM virtualKey, LPARAM keyData) {
+  ShiftState shift;
+  shift.shift = IsHeld(VK_SHIFT);
+  shift.control = IsHeld(VK_CONTROL);
+  shift.alt = IsHeld(VK_MENU);
+  form.NotifyKeyDown(TranslateKeyMessage(virtualKey, keyData), shift);
+}
+
+LRESULT CALLBACK FormWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    const auto* creation = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
+  }
+  Form* form = FormOfWindow(window);
+  if (form == nullptr) return DefWindowProcW(window, message, wParam, lParam);
+  switch (message) {
+    case WM_SIZE:
+      // Sizes reported while the window is still being made reach no handler: as on every
+      // system, the first resize notification comes when the form is shown.
+      if (form->Native() != nullptr && form->Native()->shown) Form::Notify(form->OnResize);
+      return 0;
+    case WM_ERASEBKGND:
+      return 1;  // an OpenGL window paints every pixel itself
+    case WM_PAINT: {
+      PAINTSTRUCT paint;
+      BeginPaint(window, &paint);
+      Form::Notify(form->OnPaint);
+      EndPaint(window, &paint);
+      return 0;
+    }
+    case WM_KEYDOWN:
+      DeliverKeyDown(*form, wParam, lParam);
+      return 0;
+    case WM_SYSKEYDOWN:
+      // Keys with Alt, and F10: the handler sees them, and Windows still acts on them (Alt+F4).
+      DeliverKeyDown(*form, wParam, lParam);
+      break;
+    case WM_CLOSE:
+      form->Close();
+      return 0;
+    default:
+      break;
+  }
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
+}  // namespace
+
+bool RegisterFormClass() {
+  WNDCLASSEXW windowClass{};
+  windowClass.cbSize = sizeof windowClass;
+  windowClass.style = CS_OWNDC | CS_HREDRAW | CS_VREDRAW;
+  windowClass.lpfnWndProc = FormWindowProcedure;
+  windowClass.hInstance = GetModuleHandleW(nullptr);
+  windowClass.hIcon = LoadIconW(nullptr, reinterpret_cast<LPCWSTR>(IDI_APPLICATION));
+  windowClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+  windowClass.lpszClassName = FormClassName;
+  return RegisterClassExW(&windowClass) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+}
+
+void UnregisterFormClass() { UnregisterClassW(FormClassName, GetModuleHandleW(nullptr)); }
+
+HWND WindowOf(const Form& form) {
+  return form.Native() != nullptr ? form.Native()->window : nullptr;
+}
+
+HDC DeviceContextOf(const Form& form) {
+  return form.Native() != nullptr ? form.Native()->deviceContext : nullptr;
+}
+
+void NativeWindowDeleter::operator()(NativeWindow* native) const {
+  if (native->window != nullptr) {
+    // The form is going: the messages of the window's destruction reach no handler.
+    SetWindowLongPtrW(native->window, GWLP_USERDATA, 0);
+    DestroyWindow(native->window);
+  }
+  delete native;
+}
+
+bool Form::CreateNativeWindow(bool) {
+  if (native_ != nullptr) return true;
+  if (!RegisterFormClass()) return false;
+  // The window's corner goes at the placement; its size is what the client area and the frame
+  // around it need together.
+  RECT bounds{0, 0, placement_.clientWidth, placement_.clientHeight};
+  AdjustWindowRectEx(&bounds, FormStyle, FALSE, FormExtendedStyle);
+  HWND window = CreateWindowExW(FormExtendedStyle, FormClassName, Widen(placement_.caption).c_str(),
+                                FormStyle, placement_.left, placement_.top,
+                                bounds.right - bounds.left, bounds.bottom - bounds.top, nullptr,
+                                nullptr, GetModuleHandleW(nullptr), this);
+  if (window == nullptr) return false;
+  native_.reset(new NativeWindow{window, GetDC(window)});
+  return true;
+}
+
+bool Form::HasOpenGLSurface() const { return native_ != nullptr && native_->pixelFormatSet; }
+
+void Form::Show() {
+  if (native_ == nullptr && !CreateNativeWindow(false)) {
+    throw Exception("Cannot create the window: " + LastErrorText());
+  }
+  native_->shown = true;
+  Notify(OnResize);
+  ShowWindow(native_->window, SW_SHOWNORMAL);
+  UpdateWindow(native_->window);
+}
+
+bool Form::Active() const { return native_ != nullptr && GetActiveWindow() == native_->window; }
+
+int Form::ClientWidth() const {
+  RECT client{};
+  if (native_ != nullptr) GetClientRect(native_->window, &client);
+  return client.right - client.left;
+}
+
+int Form::ClientHeight() const {
+  RECT client{};
+  if (native_ != nullptr) GetClientRect(native_->window, &client);
+  return client.bottom - client.top;
+}
+
+void Form::Destroy() {
+  Notify(OnDestroy);
+  native_.reset();
+}
+
+}  // namespace platform
