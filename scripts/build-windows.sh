@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Cross-builds the Windows program, particles.exe, with Debian's mingw-w64 in build-windows/ (or
-# $BUILD_DIR), with its unit tests. Extra arguments go to CMake's configure step.
+# $BUILD_DIR), with its unit tests, and packs the download: a zip of particles.exe, its sprite and
+# a read-me. Extra arguments go to CMake's configure step.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir="${BUILD_DIR:-build-windows}"
 cmake -S . -B "$build_dir" -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
-  -DCMAKE_CROSSCOMPILING_EMULATOR="$PWD/scripts/lib/wine-run.sh" "$@"
+  -DCMAKE_CROSSCOMPILING_EMULATOR="$PWD/scripts/lib/wine-run.sh" "$@" >/dev/null
 cmake --build "$build_dir" -j "$(nproc)"
-echo "Built $build_dir/particles.exe"
+(cd "$build_dir" && cpack -G ZIP >/dev/null)
+echo "Built $build_dir/particles.exe and $(ls "$build_dir"/particles-*-windows-x64.zip)"

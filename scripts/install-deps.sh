@@ -31,6 +31,9 @@ packages=(
   # The Debian package: dpkg-shlibdeps computes its dependencies; lintian, desktop-file-validate
   # and appstreamcli check it and its desktop entry and metadata.
   dpkg-dev lintian desktop-file-utils appstream
+  # The Windows program: the cross compiler, GoogleTest's sources to cross-build the tests with,
+  # and Wine (64-bit) to run both.
+  g++-mingw-w64-x86-64 googletest wine wine64
 )
 
 missing=()

@@ -2,7 +2,8 @@
 # Installs what is missing, builds, and runs every test through CTest on a virtual X display
 # (Xvfb with Mesa's software OpenGL; the end-to-end tests start displays of their own). Then the
 # unit and OpenGL tests again in a build with AddressSanitizer and UndefinedBehaviorSanitizer,
-# and a one-minute run of the sprite loader's fuzzer from its seed corpus.
+# a one-minute run of the sprite loader's fuzzer from its seed corpus, and the Windows program's
+# tests under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/virtual-display.sh
@@ -18,3 +19,6 @@ scripts/fuzz.sh 60
 echo "== Unit and OpenGL tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 BUILD_DIR=build-sanitize scripts/build.sh -DPARTICLES_SANITIZE=ON
 (cd build-sanitize && on_virtual_display ctest -L unit --output-on-failure --timeout 300 -j "$(nproc)")
+
+echo "== The Windows program and its tests under Wine"
+scripts/test-windows.sh

@@ -14,6 +14,9 @@ still() {
 }
 wait_until 10 still || fail "the animation went on while another window had the focus"
 
+# Under Wine the process measured must be the program itself, not a launcher that waits for it.
+[ "$desktop" != wine ] || grep -q '^particles' "/proc/$pid/comm" ||
+  fail "the process watched is $(cat "/proc/$pid/comm"), not the program"
 cpu_before=$(cpu_seconds)
 started=$(date +%s%N)
 sleep 3

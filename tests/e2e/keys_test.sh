@@ -1,11 +1,18 @@
 #!/usr/bin/env bash
 # Keys change what is seen: Page Down shrinks the cloud, keypad 5 bursts it, keypad 8 held lifts
 # the spray, and F1 turns on the colour cycle that tints new particles with the next rows.
+# Usage: keys_test.sh [numlock]: with "numlock", Num Lock is on and the keypad gives digits.
 source "$(dirname "$0")/lib.sh"
 
 start_program "$(sprite_folder)"
 wait_for_main_window
 focus "$window"
+if [ "${1:-}" = numlock ]; then
+  xdotool key Num_Lock
+  keypad_5=KP_5 keypad_8=KP_8
+else
+  keypad_5=KP_Begin keypad_8=KP_Up
+fi
 
 # box FIELD: one figure of the lit area's box in a fresh screenshot (1 width, 2 height, 4 centre y).
 box() {
@@ -27,18 +34,18 @@ wait_until 10 narrower || fail "Page Down did not shrink the cloud: width $width
 
 # Keypad 5 throws every particle out again with the wide velocities: the cloud grows wide.
 width_before=$(box 1)
-xdotool key KP_Begin
+xdotool key "$keypad_5"
 wider() { below "$(awk -v w="$width_before" 'BEGIN { print w * 2 }')" "$(box 1)"; }
 wait_until 5 wider || fail "keypad 5 did not burst the cloud: width $width_before -> $(box 1)"
 
 # Keypad 8 held: auto-repeat raises the pull until it points upwards, and the spray rises.
 xdotool key --delay 2 --repeat 300 Page_Up  # back to the starting depth
 centre_before=$(box 4)
-xdotool keydown KP_Up
+xdotool keydown "$keypad_8"
 rising() { below "$(box 4)" "$(awk -v y="$centre_before" 'BEGIN { print y - 60 }')"; }
 risen=0
 wait_until 30 rising && risen=1
-xdotool keyup KP_Up
+xdotool keyup "$keypad_8"
 [ "$risen" = 1 ] || fail "holding keypad 8 did not lift the spray: centre y $centre_before -> $(box 4)"
 
 # F1: each timer tick moves new particles on to the next palette row; within a few seconds the

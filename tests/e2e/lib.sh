@@ -4,7 +4,8 @@
 # The caller sets PROGRAM (the program to run) and SPRITE (the sprite file) before sourcing, and
 # may set DESKTOP: "openbox" (a window manager on the display), "weston" (the program runs as a
 # native Wayland client of weston, itself a window on the display; WESTON_SCALE sets its output
-# scale) or nothing (bare X, no window manager).
+# scale), "wine" (PROGRAM is the Windows build, run by Wine in a copy of the prefix
+# WINE_PREFIX_TEMPLATE) or nothing (bare X, no window manager).
 
 set -euo pipefail
 
@@ -19,6 +20,7 @@ desktop=${DESKTOP:-}
 # Whatever the test started ends with it, passed or failed.
 cleanup() {
   if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill -9 "$pid" 2>/dev/null || true; fi
+  if [ -n "${WINEPREFIX:-}" ]; then timeout 20 wineserver -k 2>/dev/null || true; fi
   local started
   started=$(jobs -p)
   [ -z "$started" ] || kill $started 2>/dev/null || true
@@ -39,7 +41,7 @@ fail() {
       tail -n 10 "$log" >&2
     fi
   done
-  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
+  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null && [ "$desktop" != wine ]; then
     echo "where the program is:" >&2
     timeout 20 gdb -p "$pid" -batch -ex "thread 1" -ex "bt 20" 2>/dev/null | grep -E "^#" >&2 || true
   fi
@@ -59,11 +61,16 @@ wait_until() {
 # start_program FOLDER [ENV=VALUE ...]: starts the program in FOLDER; sets pid. The OpenGL probe
 # is preloaded: "$work/presented" holds the glBegin count at the last presented frame, and
 # standard error lists every viewport set.
+# Under Wine there is no probe: pid is Wine's process of the program.
 start_program() {
   local folder=$1
   shift
-  (cd "$folder" && exec env LD_PRELOAD="$GL_PROBE" PARTICLES_PRESENTED_FILE="$work/presented" \
-    "${desktop_environment[@]}" "$@" "$PROGRAM" >"$work/stdout" 2>"$work/stderr") &
+  if [ "$desktop" = wine ]; then
+    (cd "$folder" && exec env "$@" wine "$PROGRAM" >"$work/stdout" 2>"$work/stderr") &
+  else
+    (cd "$folder" && exec env LD_PRELOAD="$GL_PROBE" PARTICLES_PRESENTED_FILE="$work/presented" \
+      "${desktop_environment[@]}" "$@" "$PROGRAM" >"$work/stdout" 2>"$work/stderr") &
+  fi
   pid=$!
 }
 presented_count() { cat "$work/presented" 2>/dev/null || echo 0; }
@@ -76,7 +83,16 @@ sprite_folder() {
   echo "$folder"
 }
 
-main_window_id() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1; }
+# Wine also maps small windows of its own for the program (1 x 1 at -1, -1): the main window is
+# the first of at least 100 x 100.
+main_window_id() {
+  local id
+  for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+    xwininfo -id "$id" 2>/dev/null | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { exit !(w >= 100 && h >= 100) }' &&
+      { echo "$id"; return 0; }
+  done
+  return 1
+}
 main_window_appeared() { window=$(main_window_id) && [ -n "$window" ]; }
 
 # Under weston the program's window is no X window: it is the black area of at least 320 x 240
@@ -189,10 +205,22 @@ start_weston() {
   xdotool windowfocus --sync "$weston_window"
   desktop_environment=(SDL_VIDEODRIVER=wayland WAYLAND_DISPLAY=particles-test)
 }
+# A Wine prefix of the test's own: a copy of the template that shares its unchanging files (hard
+# links) and owns the registry files Wine rewrites. Wine's own chatter is off.
+start_wine() {
+  [ -d "${WINE_PREFIX_TEMPLATE:-}" ] || fail "no Wine prefix template in WINE_PREFIX_TEMPLATE"
+  export WINEPREFIX="$work/wine-prefix" WINEDEBUG=-all
+  cp -al "$WINE_PREFIX_TEMPLATE" "$WINEPREFIX"
+  local registry
+  for registry in "$WINEPREFIX"/*.reg; do
+    cp --remove-destination "$WINE_PREFIX_TEMPLATE/$(basename "$registry")" "$registry"
+  done
+}
 case $desktop in
   "") ;;
   openbox) start_openbox ;;
   weston) start_weston ;;
+  wine) start_wine ;;
   *) fail "unknown desktop '$desktop'" ;;
 esac
 
@@ -225,6 +253,9 @@ cpu_seconds() {
   awk -v ticks="$(getconf CLK_TCK)" '{ print ($14 + $15) / ticks }' "/proc/$pid/stat"
 }
 
+# The caption of the program's boxes: its file's name, without ".exe" on Windows.
+program_title() { basename "$PROGRAM" .exe; }
+
 # The id of a top-level window with exactly this title.
 window_titled() {
   xwininfo -root -children | awk -v name="\"$1\":" '$2 == name { print $1; exit }'
@@ -244,7 +275,7 @@ dismiss_box() {
   }
   wait_until 20 box_shown || fail "no message box titled '$title' appeared"
   local shown
-  shown=$(grep '^message box' "$work/stderr" | sed -n "$((boxes_dismissed + 1))p")
+  shown=$(grep '^message box' "$work/stderr" | tr -d '\r' | sed -n "$((boxes_dismissed + 1))p")
   [ "$shown" = "message box \"$title\": $text" ] || fail "expected box '$title' saying '$text', got: $shown"
   # A box that has only just appeared may miss a key, so Return is pressed until it closes.
   box_gone() {

@@ -5,7 +5,7 @@ source "$(dirname "$0")/lib.sh"
 
 mkdir -p "$work/empty"
 start_program "$work/empty" PARTICLES_ECHO_MESSAGES=1
-dismiss_box "$(basename "$PROGRAM")" "GL initialization failed."
+dismiss_box "$(program_title)" "GL initialization failed."
 wait_for_main_window
 focus "$window"
 sleep_a_frame() { shoot "$work/black.png"; [ "$(brightness "$work/black.png")" = 0 ]; }

@@ -1,16 +1,21 @@
 #!/usr/bin/env bash
-# One start-up failure, made to happen for real where SDL2 allows it (an OpenGL library that
-# cannot be loaded, a sprite that is no file) and through the test build's switch otherwise:
+# One start-up failure, made to happen for real where the system allows it (on Linux an OpenGL
+# library that cannot be loaded; a sprite that is no file) and through the test build's switch
+# otherwise:
 # the program shows its messages in order (the test dismisses each box), keeps its window, and
 # quits on Escape with status 0.
 # Usage: startup_failure_test.sh choose|set|create|current|sprite
 source "$(dirname "$0")/lib.sh"
 
-title=$(basename "$PROGRAM")
+title=$(program_title)
 folder=$(sprite_folder)
 case $1 in
   choose)
-    environment=(SDL_OPENGL_LIBRARY=/nonexistent/libGL.so.1)
+    if [ "$desktop" = wine ]; then
+      environment=(PARTICLES_FAIL_STEP=choose)
+    else
+      environment=(SDL_OPENGL_LIBRARY=/nonexistent/libGL.so.1)
+    fi
     boxes=("Error|ChoosePixelFormat failed" "$title|CreateContext failed." "$title|MakeCurrent failed.") ;;
   set)
     environment=(PARTICLES_FAIL_STEP=set)

@@ -1,14 +1,21 @@
 #!/usr/bin/env bash
 # The window opens at its place and size, fills with glowing particles in the first palette row's
-# colour,
-# and Escape ends the program promptly with status 0.
+# colour, and Escape ends the program promptly with status 0.
 source "$(dirname "$0")/lib.sh"
 
 start_program "$(sprite_folder)"
 wait_for_main_window
 geometry=$(xwininfo -id "$window")
-grep -q "Absolute upper-left X:  110" <<<"$geometry" || fail "window not at x 110: $geometry"
-grep -q "Absolute upper-left Y:  46" <<<"$geometry" || fail "window not at y 46: $geometry"
+corner() { awk -v at="Absolute upper-left $1:" 'index($0, at) { print $NF }' <<<"$geometry"; }
+if [ "$desktop" = wine ]; then
+  # Windows places the window's frame at (110, 46); the client area lies inside its border and
+  # caption, whose sizes are the system's.
+  [ "$(corner X)" -gt 110 ] && [ "$(corner X)" -le 126 ] || fail "frame not at x 110: $geometry"
+  [ "$(corner Y)" -gt 46 ] && [ "$(corner Y)" -le 94 ] || fail "frame not at y 46: $geometry"
+else
+  [ "$(corner X)" = 110 ] || fail "window not at x 110: $geometry"
+  [ "$(corner Y)" = 46 ] || fail "window not at y 46: $geometry"
+fi
 grep -q "Width: 640" <<<"$geometry" || fail "client area not 640 wide"
 grep -q "Height: 480" <<<"$geometry" || fail "client area not 480 high"
 [ -z "$(xdotool getwindowname "$window")" ] || fail "the title is not empty"
