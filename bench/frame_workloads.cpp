@@ -1,0 +1,149 @@
+// The frame benchmarks' window, workloads and table; operator new counts the heap allocations.
+#include "bench/frame_workloads.h"
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <new>
+#include <system_error>
+#include <vector>
+
+#include "engine/engine_state.h"
+#include "engine/frame_pass.h"
+#include "graphics/projection.h"
+#include "graphics/render_context.h"
+#include "platform/application.h"
+
+namespace {
+
+std::atomic<long> allocations{0};
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+  ++allocations;
+  if (void* memory = std::malloc(size ? size : 1)) return memory;
+  throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+
+namespace frame_workloads {
+namespace {
+
+constexpr int Width = 640;
+constexpr int Height = 480;
+constexpr int WarmUpPasses = 2000;
+
+class BenchWindow : public platform::Form, public RenderWindow {
+ public:
+  BenchWindow() : platform::Form(platform::FormPlacement{0, 0, Width, Height, "bench"}) {}
+};
+
+BenchWindow* window = nullptr;
+
+void Present() { window->windowDC.SwapBuffers(); }
+
+// The pool's quads as one array of triangles: position, texture coordinate and colour.
+struct Vertex {
+  float s, t;
+  float r, g, b, a;
+  float x, y, z;
+};
+std::vector<Vertex> vertices;
+
+}  // namespace
+
+bool SetUp(const std::string& spriteFolder) {
+  std::error_code error;
+  std::filesystem::current_path(spriteFolder, error);
+  if (error) {
+    std::fprintf(stderr, "%s: %s\n", spriteFolder.c_str(), error.message().c_str());
+    return false;
+  }
+  // Never destroyed: the benchmark ends with the process.
+  auto* application = new platform::Application;
+  application->Initialize();
+  window = new BenchWindow;
+  CreateRenderContext(*window, *window);
+  window->Show();
+  SetProjection(window->ClientWidth(), window->ClientHeight());
+  if (!ParticlePool[0].enabled) {
+    std::fprintf(stderr, "the pool is not seeded: is particle.bmp in the current folder?\n");
+    return false;
+  }
+  for (int pass = 0; pass < WarmUpPasses; ++pass) DrawFrame();
+  return true;
+}
+
+long PassAllocations() {
+  const long before = allocations.load();
+  for (int pass = 0; pass < 1000; ++pass) ParticlePass();
+  glFinish();
+  return allocations.load() - before;
+}
+
+void Floor() {
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glFlush();
+  Present();
+}
+
+void Program() {
+  DrawFrame();
+  Present();
+}
+
+void StartBatched() {
+  vertices.clear();
+  for (const Particle& p : ParticlePool) {
+    const float z = p.posZ + viewDepth;
+    const Vertex corners[4] = {
+        {1, 1, p.colorR, p.colorG, p.colorB, p.lifetime, p.posX + 0.5f, p.posY + 0.5f, z},
+        {0, 1, p.colorR, p.colorG, p.colorB, p.lifetime, p.posX - 0.5f, p.posY + 0.5f, z},
+        {1, 0, p.colorR, p.colorG, p.colorB, p.lifetime, p.posX + 0.5f, p.posY - 0.5f, z},
+        {0, 0, p.colorR, p.colorG, p.colorB, p.lifetime, p.posX - 0.5f, p.posY - 0.5f, z}};
+    for (int corner : {0, 1, 2, 2, 1, 3}) vertices.push_back(corners[corner]);
+  }
+  glInterleavedArrays(GL_T2F_C4F_N3F_V3F, 0, nullptr);  // resets the array state
+  glEnableClientState(GL_VERTEX_ARRAY);
+  glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+  glEnableClientState(GL_COLOR_ARRAY);
+  glDisableClientState(GL_NORMAL_ARRAY);
+  glTexCoordPointer(2, GL_FLOAT, sizeof(Vertex), &vertices[0].s);
+  glColorPointer(4, GL_FLOAT, sizeof(Vertex), &vertices[0].r);
+  glVertexPointer(3, GL_FLOAT, sizeof(Vertex), &vertices[0].x);
+}
+
+void Batched() {
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+  glFlush();
+  Present();
+}
+
+void FinishBatched() {
+  glDisableClientState(GL_VERTEX_ARRAY);
+  glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+  glDisableClientState(GL_COLOR_ARRAY);
+}
+
+void Engine() {
+  for (Particle& particle : ParticlePool) {
+    if (particle.enabled) AdvanceParticle(particle);
+  }
+}
+
+void PrintFigures(double floor, double program, double batched, double engine, long allocations) {
+  std::printf("\n| figure | value |\n|---|---|\n");
+  std::printf("| (a) floor: clear + flush + present, ms | %.3f |\n", floor);
+  std::printf("| (b) program: DrawFrame + present, ms | %.3f |\n", program);
+  std::printf("| (c) one vertex array, one draw call, ms | %.3f |\n", batched);
+  std::printf("| (d) engine advance step alone, ms | %.4f |\n", engine);
+  std::printf("| b/a | %.2f |\n| b/c | %.2f |\n| d/b | %.4f |\n", program / floor,
+              program / batched, engine / program);
+  std::printf("| heap allocations in 1000 passes | %ld |\n", allocations);
+}
+
+}  // namespace frame_workloads

@@ -1,0 +1,30 @@
+// The frame benchmarks' window and workloads, shared by the runner on Google Benchmark (Linux)
+// and the plain timed runner (Windows, where Debian packages no Google Benchmark for mingw-w64).
+//   floor     clear + flush + present;
+//   program   DrawFrame + present;
+//   batched   the same 1000 quads, same state, from one precomputed vertex array in one call;
+//   engine    the advance step alone over the whole pool, no OpenGL.
+#pragma once
+
+#include <string>
+
+namespace frame_workloads {
+
+// Sets up a shown 640 x 480 window by the program's own start-up path from a folder holding the
+// sprite, and warms it up; false (with the reason on standard error) when it cannot.
+bool SetUp(const std::string& spriteFolder);
+
+// Heap allocations (operator new) made during 1000 frame passes.
+long PassAllocations();
+
+void Floor();
+void Program();
+void StartBatched();  // builds the vertex array from the pool as it stands
+void Batched();
+void FinishBatched();
+void Engine();
+
+// Prints the table of figures (milliseconds per iteration) and ratios.
+void PrintFigures(double floor, double program, double batched, double engine, long allocations);
+
+}  // namespace frame_workloads
