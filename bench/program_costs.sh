@@ -8,6 +8,7 @@ set -euo pipefail
 build=$(cd "$1" && pwd)
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 source "$source_dir/scripts/lib/virtual-display.sh"
+source "$source_dir/bench/waiting_cpu.sh"
 rerun_on_virtual_display "$0" "$@"
 work=$(mktemp -d)
 trap 'kill -9 $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
@@ -50,21 +51,13 @@ read -r program_ms program_kib < <(measure "$build/particles")
 read -r bare_ms bare_kib < <(measure "$build/bench/bare_window")
 
 # Waiting: the program's window loses the focus to another window for 10 s.
-xmessage -geometry +800+600 "another window" &
 start "$build/particles"
 first_frame_ms >/dev/null
-other=""
-for _ in $(seq 100); do
-  other=$(xdotool search --onlyvisible --class xmessage 2>/dev/null | head -n 1) && [ -n "$other" ] && break
-  sleep 0.1
-done
-xdotool windowfocus --sync "$other"
+focus_other_window
 sleep 1
-ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
-before=$(ticks)
+before=$(cpu_ticks "$pid")
 sleep 10
-after=$(ticks)
-waiting=$(awk -v t=$((after - before)) -v hz="$(getconf CLK_TCK)" 'BEGIN { printf "%.4f", t / hz / 10 }')
+waiting=$(per_wall_second $(($(cpu_ticks "$pid") - before)) 10)
 stop
 
 awk -v pm="$program_ms" -v bm="$bare_ms" -v pk="$program_kib" -v bk="$bare_kib" -v w="$waiting" 'BEGIN {

@@ -1,0 +1,20 @@
+# What the benchmark scripts share for the CPU while inactive. Sourced, not run.
+#   focus_other_window       opens another window (xmessage) and gives it the focus
+#   cpu_ticks PID            the CPU time PID has used so far, in clock ticks
+#   per_wall_second TICKS S  TICKS over S wall seconds, as CPU seconds per second
+
+focus_other_window() {
+  xmessage -geometry +800+600 "another window" &
+  local other=""
+  for _ in $(seq 100); do
+    other=$(xdotool search --onlyvisible --class xmessage 2>/dev/null | head -n 1) && [ -n "$other" ] && break
+    sleep 0.1
+  done
+  xdotool windowfocus --sync "$other"
+}
+
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+
+per_wall_second() {
+  awk -v t="$1" -v s="$2" -v hz="$(getconf CLK_TCK)" 'BEGIN { printf "%.4f", t / hz / s }'
+}
