@@ -1,0 +1,111 @@
+// The Win32 form with real windows (under Wine on Linux): where the window goes and how large its
+// client area is, its own device context, and the window messages that reach each handler.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/application.h"
+#include "platform/form.h"
+#include "platform/win32/native_window.h"
+
+namespace {
+
+class Win32FormTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    application_.Initialize();
+    form_ = new platform::Form(platform::FormPlacement{110, 46, 640, 480, ""});
+    form_->OnResize = [this] { events_.push_back("resize"); };
+    form_->OnPaint = [this] { events_.push_back("paint"); };
+    form_->OnKeyDown = [this](VirtualKey& key, platform::ShiftState) { keys_.push_back(key); };
+    ASSERT_TRUE(form_->CreateNativeWindow(true));
+    window_ = platform::WindowOf(*form_);
+  }
+  void TearDown() override { delete form_; }
+
+  // Handles what is queued, as the message loop does between frames.
+  static void Pump() {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&message);
+      DispatchMessageW(&message);
+    }
+  }
+
+  platform::Application application_;
+  platform::Form* form_ = nullptr;
+  HWND window_ = nullptr;
+  std::vector<const char*> events_;
+  std::vector<VirtualKey> keys_;
+};
+
+// A main form, as the application makes them.
+class SmallForm : public platform::Form {
+ public:
+  SmallForm() : platform::Form(platform::FormPlacement{0, 0, 64, 64, ""}) {}
+};
+
+LPARAM KeyData(unsigned scanCode, bool extended) {
+  return LPARAM{1} | (LPARAM{scanCode} << 16) | (extended ? LPARAM{1} << 24 : 0);
+}
+
+TEST_F(Win32FormTest, WindowCornerAtThePlacementAroundA640By480ClientArea) {
+  RECT bounds{}, client{};
+  GetWindowRect(window_, &bounds);
+  GetClientRect(window_, &client);
+  EXPECT_EQ(bounds.left, 110);
+  EXPECT_EQ(bounds.top, 46);
+  EXPECT_EQ(client.right - client.left, 640);
+  EXPECT_EQ(client.bottom - client.top, 480);
+  EXPECT_EQ(form_->ClientWidth(), 640);
+  EXPECT_EQ(form_->ClientHeight(), 480);
+  EXPECT_EQ(GetWindowTextLengthW(window_), 0) << "the caption is empty";
+  EXPECT_NE(GetClassLongPtrW(window_, GCL_STYLE) & CS_OWNDC, 0u);
+  EXPECT_EQ(GetDC(window_), platform::DeviceContextOf(*form_))
+      << "the window keeps one device context for its life";
+}
+
+TEST_F(Win32FormTest, ShownWindowReportsItsSizeBeforeItsFirstPaint) {
+  EXPECT_TRUE(events_.empty()) << "nothing is reported while the window is being made";
+  form_->Show();
+  Pump();
+  ASSERT_GE(events_.size(), 2u);
+  EXPECT_STREQ(events_.front(), "resize");
+  EXPECT_STREQ(events_.back(), "paint");
+  events_.clear();
+
+  InvalidateRect(window_, nullptr, FALSE);
+  UpdateWindow(window_);
+  EXPECT_EQ(events_, std::vector<const char*>{"paint"}) << "one paint per invalidation";
+  events_.clear();
+  SetWindowPos(window_, nullptr, 0, 0, 800, 600, SWP_NOMOVE | SWP_NOZORDER);
+  Pump();
+  ASSERT_FALSE(events_.empty());
+  EXPECT_STREQ(events_.front(), "resize");
+}
+
+TEST_F(Win32FormTest, KeyDownMessagesReachTheKeyHandlerWithTheirCodes) {
+  SendMessageW(window_, WM_KEYDOWN, VK_ESCAPE, KeyData(0x01, false));
+  SendMessageW(window_, WM_KEYDOWN, VK_UP, KeyData(0x48, false));  // keypad 8, Num Lock off
+  SendMessageW(window_, WM_KEYDOWN, VK_UP, KeyData(0x48, true));   // the arrow key
+  SendMessageW(window_, WM_KEYDOWN, VK_F1, KeyData(0x3B, false) | LPARAM{1} << 30);  // repeated
+  EXPECT_EQ(keys_, (std::vector<VirtualKey>{VK_ESCAPE, VK_NUMPAD8, VK_UP, VK_F1}));
+}
+
+TEST_F(Win32FormTest, CloseRequestEndsTheApplicationOnlyForTheMainForm) {
+  SendMessageW(window_, WM_CLOSE, 0, 0);
+  EXPECT_TRUE(IsWindow(window_)) << "the window stays until the application destroys it";
+
+  bool destroyed = false;
+  SmallForm* main = nullptr;
+  application_.CreateForm(main);
+  main->OnDestroy = [&] { destroyed = IsWindow(platform::WindowOf(*main)) != FALSE; };
+  application_.OnIdle = [](bool&) {};
+  main->Show();
+  PostMessageW(platform::WindowOf(*main), WM_CLOSE, 0, 0);
+  application_.Run();  // returns once the close has ended it
+  EXPECT_TRUE(destroyed) << "OnDestroy runs while the window still exists";
+  EXPECT_EQ(application_.MainForm(), nullptr);
+}
+
+}  // namespace
