@@ -3,25 +3,12 @@
 // run-length images that every run stays inside the image.
 #include "platform/bmp_screening.h"
 
+#include "platform/bmp_layout.h"
+
 namespace platform {
 namespace {
 
-constexpr std::size_t FileHeaderBytes = 14;
-constexpr std::uint32_t CoreHeaderBytes = 12;  // the oldest header, with 16-bit sizes
-constexpr std::uint32_t InfoHeaderBytes = 40;
-
-constexpr std::uint32_t CompressionNone = 0;
-constexpr std::uint32_t CompressionRle8 = 1;
-constexpr std::uint32_t CompressionRle4 = 2;
-constexpr std::uint32_t CompressionBitfields = 3;
-
-std::uint32_t ReadU16(const std::uint8_t* p) { return p[0] | (p[1] << 8); }
-std::uint32_t ReadU32(const std::uint8_t* p) {
-  return std::uint32_t{p[0]} | (std::uint32_t{p[1]} << 8) | (std::uint32_t{p[2]} << 16) |
-         (std::uint32_t{p[3]} << 24);
-}
-std::int32_t ReadS32(const std::uint8_t* p) { return static_cast<std::int32_t>(ReadU32(p)); }
-std::int32_t ReadS16(const std::uint8_t* p) { return static_cast<std::int16_t>(ReadU16(p)); }
+using namespace bmp;
 
 bool IsKnownInfoHeaderSize(std::uint32_t size) {
   return size == 40 || size == 52 || size == 56 || size == 64 || size == 108 || size == 124;
@@ -88,7 +75,7 @@ std::string CheckRunLengths(const std::uint8_t* data, std::size_t size, std::int
 std::string ScreenBmpHeaders(const std::uint8_t* data, std::size_t size) {
   if (size < FileHeaderBytes + 4) return "the file is too short to be a BMP image";
   if (data[0] != 'B' || data[1] != 'M') return "the file does not start with \"BM\"";
-  const std::uint32_t pixelOffset = ReadU32(data + 10);
+  const std::uint32_t pixelOffset = ReadU32(data + PixelOffsetField);
   const std::uint32_t headerBytes = ReadU32(data + FileHeaderBytes);
   if (headerBytes != CoreHeaderBytes && !IsKnownInfoHeaderSize(headerBytes)) {
     return "unknown BMP header size";

@@ -10,21 +10,15 @@
 #include <cstring>
 #include <string>
 
+#include "platform/bmp_layout.h"
 #include "platform/exception.h"
 
 namespace platform {
 namespace {
 
-constexpr std::size_t FileHeaderBytes = 14;
-constexpr std::uint32_t CoreHeaderBytes = 12;
-constexpr std::uint32_t InfoHeaderBytes = 40;
-constexpr std::uint32_t MaskBytes = 12;  // red, green and blue masks of a bit-field image
+using namespace bmp;
 
-std::uint32_t ReadU16(const std::uint8_t* p) { return p[0] | (p[1] << 8); }
-std::uint32_t ReadU32(const std::uint8_t* p) {
-  return std::uint32_t{p[0]} | (std::uint32_t{p[1]} << 8) | (std::uint32_t{p[2]} << 16) |
-         (std::uint32_t{p[3]} << 24);
-}
+constexpr std::uint32_t MaskBytes = 12;  // red, green and blue masks of a bit-field image
 
 // A BITMAPINFO with room for the largest colour table.
 struct ImageInfo {
@@ -44,13 +38,13 @@ std::uint32_t ReadInfo(const std::uint8_t* data, std::size_t size, ImageInfo& in
   info.header.biPlanes = 1;
   std::uint32_t colorsUsed = 0;
   if (headerBytes == CoreHeaderBytes) {
-    info.header.biWidth = static_cast<std::int16_t>(ReadU16(header + 4));
-    info.header.biHeight = static_cast<std::int16_t>(ReadU16(header + 6));
+    info.header.biWidth = ReadS16(header + 4);
+    info.header.biHeight = ReadS16(header + 6);
     info.header.biBitCount = static_cast<WORD>(ReadU16(header + 10));
     info.header.biCompression = BI_RGB;
   } else {
-    info.header.biWidth = static_cast<LONG>(ReadU32(header + 4));
-    info.header.biHeight = static_cast<LONG>(ReadU32(header + 8));
+    info.header.biWidth = ReadS32(header + 4);
+    info.header.biHeight = ReadS32(header + 8);
     info.header.biBitCount = static_cast<WORD>(ReadU16(header + 14));
     info.header.biCompression = ReadU32(header + 16);
     colorsUsed = ReadU32(header + 32);
@@ -109,9 +103,11 @@ struct Canvas {
 DecodedImage DecodeBmp(const std::uint8_t* data, std::size_t size) {
   ImageInfo info{};
   const std::uint32_t entries = ReadInfo(data, size, info);
-  const std::uint8_t* pixels = data + ReadU32(data + 10);
+  const std::uint32_t pixelOffset = ReadU32(data + PixelOffsetField);
+  const std::uint8_t* pixels = data + pixelOffset;
   if (info.header.biCompression == BI_RLE8 || info.header.biCompression == BI_RLE4) {
-    info.header.biSizeImage = static_cast<DWORD>(size - ReadU32(data + 10));
+    // GDI reads a run-length stream no further than the size it is told.
+    info.header.biSizeImage = static_cast<DWORD>(size - pixelOffset);
   } else if (info.header.biBitCount <= 8) {
     CheckColorIndices(info, pixels, entries);
   }
