@@ -6,13 +6,7 @@ source "$(dirname "$0")/lib.sh"
 start_with_focus_elsewhere
 
 # Frames may still be in flight as the focus moves; then the picture must hold still.
-still() {
-  shoot "$work/a.png"
-  sleep 1
-  shoot "$work/b.png"
-  ! images_differ "$work/a.png" "$work/b.png"
-}
-wait_until 10 still || fail "the animation went on while another window had the focus"
+wait_until 10 picture_still || fail "the animation went on while another window had the focus"
 
 # Under Wine the process measured must be the program itself, not a launcher that waits for it.
 [ "$desktop" != wine ] || grep -q '^particles' "/proc/$pid/comm" ||

@@ -248,6 +248,14 @@ bright_box() {
 
 images_differ() { [ "$(compare -metric AE "$1" "$2" null: 2>&1 || true)" != "0" ]; }
 
+# picture_still: two screenshots a second apart are the same; the later is "$work/still.png".
+picture_still() {
+  shoot "$work/earlier.png"
+  sleep 1
+  shoot "$work/still.png"
+  ! images_differ "$work/earlier.png" "$work/still.png"
+}
+
 # Seconds of CPU the program has used so far.
 cpu_seconds() {
   awk -v ticks="$(getconf CLK_TCK)" '{ print ($14 + $15) / ticks }' "/proc/$pid/stat"
