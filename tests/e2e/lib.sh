@@ -16,11 +16,13 @@ rerun_on_virtual_display "$0" "$@"
 work=$(mktemp -d)
 pid=""
 window=""
+wine_copy=""
 desktop=${DESKTOP:-}
 # Whatever the test started ends with it, passed or failed.
 cleanup() {
   if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill -9 "$pid" 2>/dev/null || true; fi
   if [ -n "${WINEPREFIX:-}" ]; then timeout 20 wineserver -k 2>/dev/null || true; fi
+  [ -z "$wine_copy" ] || rm -rf "$wine_copy"
   local started
   started=$(jobs -p)
   [ -z "$started" ] || kill $started 2>/dev/null || true
@@ -206,10 +208,12 @@ start_weston() {
   desktop_environment=(SDL_VIDEODRIVER=wayland WAYLAND_DISPLAY=particles-test)
 }
 # A Wine prefix of the test's own: a copy of the template that shares its unchanging files (hard
-# links) and owns the registry files Wine rewrites. Wine's own chatter is off.
+# links, so beside the template, on its file system) and owns the registry files Wine rewrites.
+# Wine's own chatter is off.
 start_wine() {
   [ -d "${WINE_PREFIX_TEMPLATE:-}" ] || fail "no Wine prefix template in WINE_PREFIX_TEMPLATE"
-  export WINEPREFIX="$work/wine-prefix" WINEDEBUG=-all
+  wine_copy=$(mktemp -d "$(dirname "$WINE_PREFIX_TEMPLATE")/test-prefix.XXXXXX")
+  export WINEPREFIX="$wine_copy/prefix" WINEDEBUG=-all
   cp -al "$WINE_PREFIX_TEMPLATE" "$WINEPREFIX"
   local registry
   for registry in "$WINEPREFIX"/*.reg; do
