@@ -1,6 +1,7 @@
-// A look at a BMP file before the decoder sees it. SDL's decoder trusts the sizes a file
-// declares; this screening refuses files whose headers are malformed or would make the decoder
-// allocate far more than a sprite needs, so a hostile file costs no more than its own size.
+// A look at a BMP file before the decoder sees it, the same on every system. The decoders (SDL's,
+// GDI's) trust the sizes a file declares; this screening refuses files whose headers are
+// malformed or would make the decoder allocate far more than a sprite needs, so a hostile file
+// costs no more than its own size.
 #pragma once
 
 #include <cstddef>

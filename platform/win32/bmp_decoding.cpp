@@ -63,10 +63,14 @@ std::uint32_t ReadInfo(const std::uint8_t* data, std::size_t size, ImageInfo& in
 
   const std::uint32_t entries = colorsUsed != 0 ? colorsUsed : 1u << info.header.biBitCount;
   const std::size_t entryBytes = headerBytes == CoreHeaderBytes ? 3 : 4;
-  const std::size_t present = std::min<std::size_t>(entries, tableBytes / entryBytes);
-  for (std::size_t i = 0; i < present; ++i) {
-    const std::uint8_t* entry = table + i * entryBytes;
-    info.colors[i] = RGBQUAD{entry[0], entry[1], entry[2], 0};
+  // What lies beyond the file's end is white, byte by byte, as SDL's decoder leaves a palette
+  // it cannot read whole on Linux.
+  const auto channel = [&](std::size_t entry, std::size_t byte) -> BYTE {
+    const std::size_t at = entry * entryBytes + byte;
+    return at < tableBytes ? table[at] : 0xFF;
+  };
+  for (std::size_t i = 0; i < entries; ++i) {
+    info.colors[i] = RGBQUAD{channel(i, 0), channel(i, 1), channel(i, 2), 0};
   }
   info.header.biClrUsed = entries;
   return entries;
@@ -105,9 +109,14 @@ DecodedImage DecodeBmp(const std::uint8_t* data, std::size_t size) {
   const std::uint32_t entries = ReadInfo(data, size, info);
   const std::uint32_t pixelOffset = ReadU32(data + PixelOffsetField);
   const std::uint8_t* pixels = data + pixelOffset;
-  if (info.header.biCompression == BI_RLE8 || info.header.biCompression == BI_RLE4) {
-    // GDI reads a run-length stream no further than the size it is told.
+  const bool runLength =
+      info.header.biCompression == BI_RLE8 || info.header.biCompression == BI_RLE4;
+  const bool topDown = info.header.biHeight < 0;
+  if (runLength) {
+    // GDI reads a run-length stream no further than the size it is told, and only bottom-up:
+    // a top-down stream (which SDL's decoder takes) is decoded as bottom-up and its rows turned.
     info.header.biSizeImage = static_cast<DWORD>(size - pixelOffset);
+    if (topDown) info.header.biHeight = -info.header.biHeight;
   } else if (info.header.biBitCount <= 8) {
     CheckColorIndices(info, pixels, entries);
   }
@@ -130,6 +139,15 @@ DecodedImage DecodeBmp(const std::uint8_t* data, std::size_t size) {
         CreateDIBSection(canvas.deviceContext, &target, DIB_RGB_COLORS, &targetBits, nullptr, 0);
   }
   if (canvas.bitmap == nullptr || targetBits == nullptr) Refuse("no memory for the image");
+  auto* words = static_cast<std::uint32_t*>(targetBits);
+  const std::size_t count = static_cast<std::size_t>(image.width) * image.height;
+  if (runLength) {
+    // Pixels the stream skips keep colour 0, as on Linux; GDI would leave them as they were.
+    const RGBQUAD first = info.colors[0];
+    std::fill(
+        words, words + count,
+        std::uint32_t{first.rgbRed} << 16 | std::uint32_t{first.rgbGreen} << 8 | first.rgbBlue);
+  }
   if (SetDIBits(canvas.deviceContext, canvas.bitmap, 0, static_cast<UINT>(image.height), pixels,
                 reinterpret_cast<const BITMAPINFO*>(&info), DIB_RGB_COLORS) == 0) {
     Refuse("Windows could not convert its pixels");
@@ -137,11 +155,15 @@ DecodedImage DecodeBmp(const std::uint8_t* data, std::size_t size) {
   GdiFlush();
 
   // The section's pixels are 0x00RRGGBB words; the bitmap keeps 0x00BBGGRR.
-  const auto* words = static_cast<const std::uint32_t*>(targetBits);
-  image.pixels.resize(static_cast<std::size_t>(image.width) * image.height);
-  for (std::size_t i = 0; i < image.pixels.size(); ++i) {
-    const std::uint32_t word = words[i];
-    image.pixels[i] = ((word & 0xFF) << 16) | (word & 0xFF00) | ((word >> 16) & 0xFF);
+  image.pixels.resize(count);
+  for (int row = 0; row < image.height; ++row) {
+    const int sourceRow = runLength && topDown ? image.height - 1 - row : row;
+    const std::uint32_t* source = words + static_cast<std::size_t>(sourceRow) * image.width;
+    PixelColor* target = &image.pixels[static_cast<std::size_t>(row) * image.width];
+    for (int column = 0; column < image.width; ++column) {
+      const std::uint32_t word = source[column];
+      target[column] = ((word & 0xFF) << 16) | (word & 0xFF00) | ((word >> 16) & 0xFF);
+    }
   }
   return image;
 }
