@@ -1,7 +1,9 @@
 // BMP decoding by GDI: SetDIBits converts the file's pixels, whatever their depth or run-length
 // coding, into a top-down 32-bit DIB section. GDI is handed a header and colour table of our own
-// making, filled from the file's, so that it never reads past the file's bytes, and a header that
-// only newer Windows versions know (52, 56, 64 bytes) reads as the 40-byte one with its masks.
+// making, filled from the file's: the 40-byte header, with the masks or the palette, whatever
+// header the file has (GDI takes neither the 52- and 56-byte ones nor OS/2's 64-byte one), so
+// that GDI never reads past the file's bytes. Where the format leaves room, the result is what
+// SDL's decoder gives on Linux.
 #include "platform/bmp_decoding.h"
 
 #include <windows.h>
@@ -111,12 +113,11 @@ DecodedImage DecodeBmp(const std::uint8_t* data, std::size_t size) {
   const std::uint8_t* pixels = data + pixelOffset;
   const bool runLength =
       info.header.biCompression == BI_RLE8 || info.header.biCompression == BI_RLE4;
-  const bool topDown = info.header.biHeight < 0;
   if (runLength) {
-    // GDI reads a run-length stream no further than the size it is told, and only bottom-up:
-    // a top-down stream (which SDL's decoder takes) is decoded as bottom-up and its rows turned.
+    // GDI reads a run-length stream no further than the size it is told, and only bottom-up,
+    // which is how run-length images run: one marked top-down reads as SDL's decoder reads it.
     info.header.biSizeImage = static_cast<DWORD>(size - pixelOffset);
-    if (topDown) info.header.biHeight = -info.header.biHeight;
+    if (info.header.biHeight < 0) info.header.biHeight = -info.header.biHeight;
   } else if (info.header.biBitCount <= 8) {
     CheckColorIndices(info, pixels, entries);
   }
@@ -156,14 +157,9 @@ DecodedImage DecodeBmp(const std::uint8_t* data, std::size_t size) {
 
   // The section's pixels are 0x00RRGGBB words; the bitmap keeps 0x00BBGGRR.
   image.pixels.resize(count);
-  for (int row = 0; row < image.height; ++row) {
-    const int sourceRow = runLength && topDown ? image.height - 1 - row : row;
-    const std::uint32_t* source = words + static_cast<std::size_t>(sourceRow) * image.width;
-    PixelColor* target = &image.pixels[static_cast<std::size_t>(row) * image.width];
-    for (int column = 0; column < image.width; ++column) {
-      const std::uint32_t word = source[column];
-      target[column] = ((word & 0xFF) << 16) | (word & 0xFF00) | ((word >> 16) & 0xFF);
-    }
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::uint32_t word = words[i];
+    image.pixels[i] = ((word & 0xFF) << 16) | (word & 0xFF00) | ((word >> 16) & 0xFF);
   }
   return image;
 }
