@@ -94,7 +94,7 @@ void CheckColorIndices(const ImageInfo& info, const std::uint8_t* pixels, std::u
   }
 }
 
-// A memory device context and the DIB section selected into it, released together.
+// A memory device context and the DIB section GDI converts into, released together.
 struct Canvas {
   HDC deviceContext = CreateCompatibleDC(nullptr);
   HBITMAP bitmap = nullptr;
