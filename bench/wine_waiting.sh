@@ -2,8 +2,7 @@
 # The Windows build's CPU while inactive under Wine: particles.exe runs beside its sprite, its
 # window loses the activation to another window, and the CPU seconds per wall second over 10 s of
 # the program's process (and, apart, of Wine's server) are printed as table rows, after the
-# program's own while it was active. Runs on its own
-# Xvfb, in the Wine prefix $WINEPREFIX.
+# program's own while it was active. Runs on its own Xvfb, in the Wine prefix $WINEPREFIX.
 # Usage: bench/wine_waiting.sh BUILD_DIR
 set -euo pipefail
 build=$(cd "$1" && pwd)
