@@ -5,10 +5,8 @@
 # and CPU per wall second while another window has the focus. Runs on its own Xvfb.
 # Usage: bench/program_costs.sh BUILD_DIR
 set -euo pipefail
+source "$(dirname "$0")/lib.sh"
 build=$(cd "$1" && pwd)
-source_dir=$(cd "$(dirname "$0")/.." && pwd)
-source "$source_dir/scripts/lib/virtual-display.sh"
-source "$source_dir/bench/waiting_cpu.sh"
 rerun_on_virtual_display "$0" "$@"
 work=$(mktemp -d)
 trap 'kill -9 $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT

@@ -5,10 +5,8 @@
 # program's own while it was active. Runs on its own Xvfb, in the Wine prefix $WINEPREFIX.
 # Usage: bench/wine_waiting.sh BUILD_DIR
 set -euo pipefail
+source "$(dirname "$0")/lib.sh"
 build=$(cd "$1" && pwd)
-source_dir=$(cd "$(dirname "$0")/.." && pwd)
-source "$source_dir/scripts/lib/virtual-display.sh"
-source "$source_dir/bench/waiting_cpu.sh"
 rerun_on_virtual_display "$0" "$@"
 export WINEDEBUG=-all
 work=$(mktemp -d)

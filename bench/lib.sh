@@ -1,7 +1,11 @@
-# What the benchmark scripts share for the CPU while inactive. Sourced, not run.
+# What the benchmark scripts share. Sourced, not run: sets source_dir (the source root) and
+# brings the virtual-display helpers, and for the CPU while inactive:
 #   focus_other_window       opens another window (xmessage) and gives it the focus
 #   cpu_ticks PID            the CPU time PID has used so far, in clock ticks
 #   per_wall_second TICKS S  TICKS over S wall seconds, as CPU seconds per second
+
+source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+source "$source_dir/scripts/lib/virtual-display.sh"
 
 focus_other_window() {
   xmessage -geometry +800+600 "another window" &
