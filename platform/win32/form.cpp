@@ -122,9 +122,11 @@ void Form::Show() {
   if (native_ == nullptr && !CreateNativeWindow(false)) {
     throw Exception("Cannot create the window: " + LastErrorText());
   }
+  ShowWindow(native_->window, SW_SHOWNORMAL);
+  // One resize, then the first paint: sizes ShowWindow reports come before the form counts as
+  // shown, and its first WM_PAINT waits for UpdateWindow.
   native_->shown = true;
   Notify(OnResize);
-  ShowWindow(native_->window, SW_SHOWNORMAL);
   UpdateWindow(native_->window);
 }
 
