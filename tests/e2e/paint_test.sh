@@ -17,9 +17,12 @@ for expose in 1 2 3; do
   drawn=$(($(presented_count) - before))
   [ "$drawn" -eq 1000 ] || fail "expose $expose: $drawn particles drawn, expected one pass of 1000"
 done
-shoot "$work/painted.png"
-awk -v b="$(brightness "$work/painted.png")" 'BEGIN { exit !(b > 0.002) }' ||
-  fail "the exposed window does not show the cloud"
+# Nothing is presented any more, so the picture cannot change: the screenshot is retried only in
+# case taking it fails.
+shows_cloud() {
+  shoot "$work/painted.png" && awk -v b="$(brightness "$work/painted.png")" 'BEGIN { exit !(b > 0.002) }'
+}
+wait_until 5 shows_cloud || fail "the exposed window does not show the cloud: brightness $(brightness "$work/painted.png")"
 
 kill "$other_pid"
 quit_with_escape
