@@ -34,7 +34,16 @@ install(PROGRAMS ${PROJECT_BINARY_DIR}/particles-launcher DESTINATION ${PARTICLE
         RENAME particles)
 install(FILES assets/particle.bmp DESTINATION ${PARTICLES_DATA_DIR})
 install(FILES ${PROJECT_BINARY_DIR}/particles.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES assets/particles.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/64x64/apps)
+# The icon at the sizes desktops look for, each scaled from the master (cmake/icon.cmake).
+set(PARTICLES_INSTALLED_ICON_SIZES 16 24 32 48 64 128 256)
+foreach(size ${PARTICLES_INSTALLED_ICON_SIZES})
+  set(icon ${PROJECT_BINARY_DIR}/particles-${size}.png)
+  particles_scaled_icon(${size} ${icon})
+  list(APPEND installed_icons ${icon})
+  install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+          RENAME particles.png)
+endforeach()
+add_custom_target(particles_icons ALL DEPENDS ${installed_icons})
 install(FILES ${PROJECT_BINARY_DIR}/${PARTICLES_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${PROJECT_BINARY_DIR}/particles.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)

@@ -9,6 +9,9 @@ packages=(
   cmake g++ make pkg-config
   libsdl2-dev libgl-dev libglu1-mesa-dev
   libgtest-dev libbenchmark-dev
+  # The icon: its generator writes PNG; ImageMagick scales it to the installed sizes, the
+  # window's own icon and the Windows icon. The tests take screenshots and read pixels with it.
+  libpng-dev imagemagick
   # Mesa's OpenGL drivers, llvmpipe among them: the program's renderer where there is no GPU.
   libgl1-mesa-dri
   # The fuzzer of the sprite loader (libFuzzer comes with clang's runtime).
@@ -18,8 +21,8 @@ packages=(
   # SDL's X11 message boxes draw with X core fonts; without them no box can be shown.
   xfonts-base
   # Driving and watching the real program: key events, window queries (xwininfo, xprop,
-  # xmessage as the other window), screenshots.
-  xdotool x11-utils imagemagick
+  # xmessage as the other window).
+  xdotool x11-utils
   # The desktops users have: a window manager and its close request, and a Wayland compositor.
   openbox wmctrl weston
   # openbox titles windows with an outline font; with none installed it manages no window.
