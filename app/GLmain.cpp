@@ -2,6 +2,7 @@
 // belongs to the engine and the graphics set-up.
 #include "app/GLmain.h"
 
+#include "app/program_identity.h"
 #include "engine/controls.h"
 #include "engine/frame_pass.h"
 #include "graphics/projection.h"
@@ -18,6 +19,7 @@ const platform::FormPlacement MainWindowPlacement{110, 46, 640, 480, ""};
 }  // namespace
 
 TFormMain::TFormMain() : platform::Form(MainWindowPlacement) {
+  Icon = ProgramIcon();
   OnCreate = [this] { FormCreate(); };
   OnResize = [this] { FormResize(); };
   OnPaint = [this] { FormPaint(); };

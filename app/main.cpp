@@ -4,11 +4,13 @@
 
 #include "app/GLmain.h"
 #include "app/command_line.h"
+#include "app/program_identity.h"
 #include "platform/application.h"
 
 int main(int argc, char** argv) {
   if (const auto status = AnswerCommandLine(argc, argv)) return *status;
   platform::Application application;
+  application.WindowClass = ProgramWindowClass;
   try {
     application.Initialize();
     application.CreateForm(FormMain);

@@ -3,13 +3,17 @@
 // Implemented: Initialize, CreateForm, Run (handle every pending event, then the idle hook),
 // Terminate, an idle hook that can ask to be called again at once, ShowException. While the hook
 // does not ask, the loop sleeps until the next event or timer tick: no polling. On Linux SIGTERM
-// and SIGINT end the loop as a close would.
-// Left out: several main forms, hints, the application icon.
+// and SIGINT end the loop as a close would. WindowClass names the program to the desktop.
+// Differs: SDL makes WindowClass the class of every window (X11's WM_CLASS, Wayland's app_id)
+// unless the user set SDL's own variable for it; Win32 leaves it unused (its desktop matches a
+// window with its shortcut by the program's file).
+// Left out: several main forms, hints, the application icon (each form has its own).
 #pragma once
 
 #include <exception>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/form.h"
@@ -24,6 +28,11 @@ class Application {
   ~Application();
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;
+
+  // The name desktops know the program's windows by, and match with its desktop entry (the
+  // entry's file name without ".desktop"); set before Initialize. Empty: the window system's
+  // default, the program file's name.
+  std::string WindowClass;
 
   // Starts the window system; raises platform::Exception when there is no display to show the
   // program on.

@@ -4,7 +4,12 @@
 // paint (OnPaint, whenever the window system asks for the window to be drawn; on Wayland also when
 // first shown, since a surface there is neither shown nor exposed before its first frame),
 // key-down with auto-repeat and virtual-key codes (OnKeyDown), destruction (OnDestroy, while the
-// native window still exists), the active-window query, the client size in pixels, and close.
+// native window still exists), the active-window query, the client size in pixels, close, and
+// the window's icon (Icon).
+// Differs: the icon. SDL gives Icon to the window (X11's _NET_WM_ICON); on Wayland SDL 2.26 has
+// no window icons, and the compositor shows the icon of the desktop entry that the application's
+// WindowClass names. Win32 leaves Icon unused: a window there takes the icon of its window
+// class, which comes from the program's resources.
 // Left out: mouse input, menus, child controls, the window colour fill before painting (an OpenGL
 // window has no background of its own).
 #pragma once
@@ -33,6 +38,15 @@ struct FormPlacement {
   std::string caption;
 };
 
+// An image for a window's icon: rows from the top, four bytes a pixel (red, green, blue, alpha,
+// not premultiplied). The pixels belong to the caller and need only last until the native window
+// is made; empty (no pixels) leaves the window system's default icon.
+struct IconImage {
+  int width = 0;
+  int height = 0;
+  const unsigned char* rgba = nullptr;
+};
+
 // The backend's window behind a form; only the backend knows what it holds and how it ends.
 struct NativeWindow;
 struct NativeWindowDeleter {
@@ -51,6 +65,8 @@ class Form {
   std::function<void()> OnPaint;
   std::function<void(VirtualKey& key, ShiftState shift)> OnKeyDown;
   std::function<void()> OnDestroy;
+  // The window's icon, taken when the native window is made.
+  IconImage Icon;
 
   // Makes the native window, hidden, ready for an OpenGL surface when asked; false when the
   // window system refuses. Does nothing once a window exists.

@@ -88,6 +88,10 @@ void Application::Initialize() {
   if (!MayReachADisplay()) {
     throw Exception("Cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY is set");
   }
+  // SDL 2.26 takes its windows' class (X11's WM_CLASS, and Wayland's app_id unless
+  // SDL_VIDEO_WAYLAND_WMCLASS is set) from this variable when its video starts, and from no hint;
+  // without it the class is the program file's name. A class the user set stays.
+  if (!WindowClass.empty()) setenv("SDL_VIDEO_X11_WMCLASS", WindowClass.c_str(), 0);
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
     throw Exception(std::string("Cannot open a display: ") + SDL_GetError());
   }

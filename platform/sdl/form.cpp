@@ -2,6 +2,7 @@
 #include "platform/form.h"
 
 #include "platform/exception.h"
+#include "platform/problem_report.h"
 #include "platform/sdl/key_translation.h"
 #include "platform/sdl/native_window.h"
 
@@ -10,6 +11,20 @@ namespace {
 
 // The name under which an SDL window keeps its form.
 constexpr const char* FormData = "platform::Form";
+
+// SDL keeps a copy of the icon, so the surface over the form's pixels lasts only for the call.
+void GiveIcon(SDL_Window* window, const IconImage& icon) {
+  if (icon.rgba == nullptr) return;
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<unsigned char*>(icon.rgba), icon.width,
+                                         icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (surface == nullptr) {
+    ReportProblem(std::string("cannot give the window its icon: ") + SDL_GetError());
+    return;
+  }
+  SDL_SetWindowIcon(window, surface);
+  SDL_FreeSurface(surface);
+}
 
 }  // namespace
 
@@ -34,6 +49,7 @@ bool Form::CreateNativeWindow(bool withOpenGL) {
                                         placement_.clientWidth, placement_.clientHeight, flags);
   if (window == nullptr) return false;
   SDL_SetWindowData(window, FormData, this);
+  GiveIcon(window, Icon);
   native_.reset(new NativeWindow{window});
   return true;
 }

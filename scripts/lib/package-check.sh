@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Run by the clean-room check inside a fresh minimal Debian, as root: installs the package given
 # (its dependencies from the archive), checks the installed program from a terminal in any folder
-# and from its desktop entry, then removes it and checks that nothing of it is left.
+# and from its desktop entry (whose window class the window carries), checks its icon's sizes,
+# then removes it and checks that nothing of it is left.
 # Usage: package-check.sh PACKAGE.deb
 set -euo pipefail
 package=$1
@@ -34,6 +35,7 @@ shows() {
       sleep 0.1
     done
     [ -n "$window" ] || { cat /tmp/program.log; exit 1; }
+    xprop -id "$window" -notype WM_CLASS >/tmp/window-class
     xdotool windowfocus --sync "$window"
     for _ in $(seq 100); do
       import -window "$window" /tmp/window.png
@@ -52,6 +54,16 @@ step "the desktop entry's command line"
 entry=/usr/share/applications/particles.desktop
 command=$(sed -n 's/^Exec=//p' "$entry")
 shows "$command" / || fail "the desktop entry's command '$command' showed no glowing window"
+class=$(sed -n 's/^StartupWMClass=//p' "$entry")
+grep -qx "WM_CLASS = \"$class\", \"$class\"" /tmp/window-class ||
+  fail "the window's $(cat /tmp/window-class), not the desktop entry's StartupWMClass '$class'"
+
+step "the icon at the sizes desktops look for"
+for size in 16 24 32 48 64 128 256; do
+  icon=/usr/share/icons/hicolor/${size}x${size}/apps/particles.png
+  [ "$(identify -format '%wx%h' "$icon" 2>/dev/null)" = "${size}x${size}" ] ||
+    fail "no ${size} x ${size} icon at $icon"
+done
 
 step "apt-get remove particles"
 apt-get remove -y -q particles
