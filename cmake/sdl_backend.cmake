@@ -2,6 +2,7 @@
 # and BMP decoding; POSIX for files and termination signals.
 find_package(SDL2 REQUIRED)
 target_sources(particles_platform PRIVATE
+  platform/event_loop.cpp
   platform/sdl/application.cpp
   platform/sdl/form.cpp
   platform/sdl/timer.cpp

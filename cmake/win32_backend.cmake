@@ -1,6 +1,7 @@
 # The platform layer's backend on Windows: Win32 windows and messages, GDI for pixel formats and
 # BMP decoding, WGL for OpenGL contexts. The program is one statically linked GUI executable.
 target_sources(particles_platform PRIVATE
+  platform/event_loop.cpp
   platform/win32/application.cpp
   platform/win32/form.cpp
   platform/win32/timer.cpp

@@ -64,6 +64,13 @@ class Application {
   void DestroyForms();
   // The backend's end of the window system, once the forms are gone.
   void StopWindowSystem();
+  // The backend's two steps of the shared loop (platform/event_loop.cpp), which a backend whose
+  // system runs the loop itself leaves out, defining Run instead. HandlePendingEvents handles
+  // every event already queued, stopping once the application is terminated (the system's quit
+  // request terminates it too), and returns false when it is. WaitForEvents sleeps until the next
+  // event arrives, and may handle it.
+  bool HandlePendingEvents();
+  void WaitForEvents();
 
   std::vector<std::unique_ptr<Form>> forms_;
   Form* mainForm_ = nullptr;

@@ -1,4 +1,4 @@
-// The SDL2 backend's application: the display checks, SDL's lifetime and the event loop.
+// The SDL2 backend's application: the display checks, SDL's lifetime and the event loop's steps.
 #include "platform/application.h"
 
 #include <malloc.h>
@@ -104,23 +104,19 @@ void Application::Initialize() {
   }
 }
 
-void Application::Run() {
-  if (mainForm_ == nullptr) return;
-  mainForm_->Show();
+bool Application::HandlePendingEvents() {
   SDL_Event event;
-  while (!terminated_) {
-    while (!terminated_ && SDL_PollEvent(&event)) Dispatch(event);
-    if (terminated_) break;
-    bool done = true;
-    if (OnIdle) OnIdle(done);
-    if (!done) continue;
-    // A wait that fails would return at once, every turn: the loop would spin at full speed.
-    if (SDL_WaitEvent(&event) == 0) {
-      throw Exception(std::string("Cannot wait for events: ") + SDL_GetError());
-    }
-    Dispatch(event);
+  while (!terminated_ && SDL_PollEvent(&event)) Dispatch(event);
+  return !terminated_;
+}
+
+void Application::WaitForEvents() {
+  SDL_Event event;
+  // A wait that fails would return at once, every turn: the loop would spin at full speed.
+  if (SDL_WaitEvent(&event) == 0) {
+    throw Exception(std::string("Cannot wait for events: ") + SDL_GetError());
   }
-  DestroyForms();
+  Dispatch(event);
 }
 
 }  // namespace platform

@@ -1,4 +1,4 @@
-// The Win32 backend's application: the window class's lifetime and the message loop.
+// The Win32 backend's application: the window class's lifetime and the message loop's steps.
 #include "platform/application.h"
 
 #include "platform/exception.h"
@@ -16,27 +16,22 @@ void Application::Initialize() {
 
 void Application::StopWindowSystem() { UnregisterFormClass(); }
 
-void Application::Run() {
-  if (mainForm_ == nullptr) return;
-  mainForm_->Show();
+bool Application::HandlePendingEvents() {
   MSG message;
-  while (!terminated_) {
-    while (!terminated_ && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-      if (message.message == WM_QUIT) {
-        Terminate();
-        break;
-      }
-      TranslateMessage(&message);
-      DispatchMessageW(&message);
+  while (!terminated_ && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    if (message.message == WM_QUIT) {
+      Terminate();
+      break;
     }
-    if (terminated_) break;
-    bool done = true;
-    if (OnIdle) OnIdle(done);
-    if (!done) continue;
-    // A wait that fails would return at once, every turn: the loop would spin at full speed.
-    if (!WaitMessage()) throw Exception("Cannot wait for messages: " + LastErrorText());
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
   }
-  DestroyForms();
+  return !terminated_;
+}
+
+void Application::WaitForEvents() {
+  // A wait that fails would return at once, every turn: the loop would spin at full speed.
+  if (!WaitMessage()) throw Exception("Cannot wait for messages: " + LastErrorText());
 }
 
 }  // namespace platform
