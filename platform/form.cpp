@@ -1,7 +1,8 @@
-// What every backend's form shares: its placement, close and handler calls.
+// What every backend's form shares: its placement, close, handler calls and destruction.
 #include "platform/form.h"
 
 #include "platform/application.h"
+#include "platform/backend.h"
 
 namespace platform {
 
@@ -9,6 +10,17 @@ Form::Form(FormPlacement placement) : placement_(std::move(placement)) {}
 
 void Form::Close() {
   if (TheApplication().MainForm() == this) TheApplication().Terminate();
+}
+
+void NativeWindowDeleter::operator()(NativeWindow* native) const {
+  // The form is going: what the window reports while it is destroyed reaches no handler.
+  UnhookForm(*native);
+  DestroyNativeWindow(native);
+}
+
+void Form::Destroy() {
+  Notify(OnDestroy);
+  native_.reset();
 }
 
 void Form::Notify(const std::function<void()>& handler) {

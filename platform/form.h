@@ -84,7 +84,9 @@ class Form {
   int ClientWidth() const;
   int ClientHeight() const;
 
-  // OnDestroy, then the native window goes; called by the application before deleting the form.
+  // OnDestroy, then the native window goes, unhooked from the form first so that nothing it
+  // reports while it is destroyed reaches a handler; called by the application before deleting
+  // the form.
   void Destroy();
 
   // Runs a notification handler if one is set; for the backend's event delivery.

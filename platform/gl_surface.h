@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "platform/form.h"
 
@@ -46,6 +47,19 @@ class GLSurface {
 
  private:
   explicit GLSurface(Form* form) : form_(form) {}
+
+  // False for a surface of no form, or for a step a test asked to fail (platform/test_hooks.h),
+  // before the system is asked.
+  bool MayTry(std::string_view step) const;
+
+  // The backend's part of each step, called once MayTry allows it, so with a form; CreateContext
+  // and SwapBuffers call theirs only once the form's window has its OpenGL surface.
+  bool ChooseNativePixelFormat(const PixelFormatRequest& request);
+  bool SetNativePixelFormat(const PixelFormatRequest& request);
+  GLContext CreateNativeContext();
+  bool MakeNativeContextCurrent(GLContext context);
+  void SwapNativeBuffers();
+
   Form* form_ = nullptr;
 };
 

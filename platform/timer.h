@@ -6,14 +6,13 @@
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 
 namespace platform {
 
-// The backend's timer behind a Timer.
-struct NativeTimer;
-struct NativeTimerDeleter {
-  void operator()(NativeTimer* timer) const;
+// What the backend keeps of a running timer of its system (platform/backend.h).
+struct NativeTimer {
+  std::uintptr_t tick = 0;    // what its ticks carry to find their timer; 0 while none runs
+  std::uintptr_t handle = 0;  // what the backend stops it by
 };
 
 class Timer {
@@ -21,14 +20,14 @@ class Timer {
   static constexpr std::uint32_t DefaultIntervalMs = 1000;
 
   explicit Timer(std::uint32_t intervalMs = DefaultIntervalMs);
-  ~Timer() = default;
+  ~Timer();
   Timer(const Timer&) = delete;
   Timer& operator=(const Timer&) = delete;
 
   std::function<void()> OnTimer;
 
  private:
-  std::unique_ptr<NativeTimer, NativeTimerDeleter> native_;
+  NativeTimer native_;
 };
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 // The SDL2 backend's form: an SDL window, and SDL's window and key events as its notifications.
 #include "platform/form.h"
 
+#include "platform/backend.h"
 #include "platform/exception.h"
 #include "platform/problem_report.h"
 #include "platform/sdl/key_translation.h"
@@ -36,7 +37,11 @@ Form* FormOfWindow(SDL_Window* window) {
   return static_cast<Form*>(SDL_GetWindowData(window, FormData));
 }
 
-void NativeWindowDeleter::operator()(NativeWindow* native) const {
+void UnhookForm(NativeWindow& native) {
+  if (native.window != nullptr) SDL_SetWindowData(native.window, FormData, nullptr);
+}
+
+void DestroyNativeWindow(NativeWindow* native) {
   if (native->window != nullptr) SDL_DestroyWindow(native->window);
   delete native;
 }
@@ -85,11 +90,6 @@ int Form::ClientHeight() const {
   int height = 0;
   if (SDL_Window* window = WindowOf(*this)) SDL_GetWindowSizeInPixels(window, nullptr, &height);
   return height;
-}
-
-void Form::Destroy() {
-  Notify(OnDestroy);
-  native_.reset();
 }
 
 void DeliverWindowEvent(Form& form, const SDL_WindowEvent& event) {

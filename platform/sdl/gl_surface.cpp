@@ -5,7 +5,6 @@
 #include <SDL.h>
 
 #include "platform/sdl/native_window.h"
-#include "platform/test_hooks.h"
 
 namespace platform {
 namespace {
@@ -14,8 +13,7 @@ constexpr int ColorChannels = 3;
 
 }  // namespace
 
-bool GLSurface::ChoosePixelFormat(const PixelFormatRequest& request) {
-  if (form_ == nullptr || test_hooks::StepFails("choose")) return false;
+bool GLSurface::ChooseNativePixelFormat(const PixelFormatRequest& request) {
   if (SDL_GL_LoadLibrary(nullptr) != 0) return false;
   const int channelBits = request.colorBits / ColorChannels;
   const struct {
@@ -40,30 +38,23 @@ bool GLSurface::ChoosePixelFormat(const PixelFormatRequest& request) {
   return true;
 }
 
-bool GLSurface::SetPixelFormat(const PixelFormatRequest&) {
-  if (form_ == nullptr || test_hooks::StepFails("set")) return false;
+bool GLSurface::SetNativePixelFormat(const PixelFormatRequest&) {
   if (form_->Native() != nullptr) return form_->HasOpenGLSurface();
   return form_->CreateNativeWindow(true);
 }
 
-GLContext GLSurface::CreateContext() {
-  if (form_ == nullptr || !form_->HasOpenGLSurface() || test_hooks::StepFails("create")) {
-    return nullptr;
-  }
+GLContext GLSurface::CreateNativeContext() {
   GLContext context = SDL_GL_CreateContext(WindowOf(*form_));
   // SDL makes a new context current at once; making it current is a step of its own here.
   if (context != nullptr) SDL_GL_MakeCurrent(WindowOf(*form_), nullptr);
   return context;
 }
 
-bool GLSurface::MakeCurrent(GLContext context) {
-  if (form_ == nullptr || context == nullptr || test_hooks::StepFails("current")) return false;
+bool GLSurface::MakeNativeContextCurrent(GLContext context) {
   return SDL_GL_MakeCurrent(WindowOf(*form_), context) == 0;
 }
 
-void GLSurface::SwapBuffers() {
-  if (form_ != nullptr && form_->HasOpenGLSurface()) SDL_GL_SwapWindow(WindowOf(*form_));
-}
+void GLSurface::SwapNativeBuffers() { SDL_GL_SwapWindow(WindowOf(*form_)); }
 
 GLContext GLSurface::CurrentContext() { return SDL_GL_GetCurrentContext(); }
 

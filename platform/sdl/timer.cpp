@@ -1,32 +1,17 @@
 // The SDL2 backend's timer: ticks as SDL user events. The callback thread touches nothing but
-// SDL's event queue: it posts the timer's serial number, and the UI thread looks the timer up, so a
-// tick still queued when its timer is gone finds nothing and is dropped.
-#include "platform/timer.h"
-
-#include <map>
+// SDL's event queue: it posts the timer's serial number, and the UI thread hands it to the
+// registry of live timers, so a tick still queued when its timer is gone is dropped.
 #include <string>
 
-#include "platform/problem_report.h"
+#include "platform/backend.h"
 #include "platform/sdl/timer_ticks.h"
 
 namespace platform {
-
-struct NativeTimer {
-  std::uint32_t serial = 0;
-  SDL_TimerID id = 0;
-};
-
 namespace {
 
 Uint32 TickEventType() {
   static const Uint32 type = SDL_RegisterEvents(1);
   return type;
-}
-
-// Never destroyed, so that timers that outlive static destruction can still unregister.
-std::map<std::uint32_t, Timer*>& LiveTimers() {
-  static auto* timers = new std::map<std::uint32_t, Timer*>;
-  return *timers;
 }
 
 Uint32 PostTick(Uint32 interval, void* serial) {
@@ -39,26 +24,26 @@ Uint32 PostTick(Uint32 interval, void* serial) {
 
 }  // namespace
 
-void NativeTimerDeleter::operator()(NativeTimer* timer) const {
-  if (timer->id != 0) SDL_RemoveTimer(timer->id);
-  LiveTimers().erase(timer->serial);
-  delete timer;
+bool StartNativeTimer(std::uint32_t intervalMs, NativeTimer& timer, std::string& failure) {
+  static std::uintptr_t nextSerial = 1;
+  const std::uintptr_t serial = nextSerial++;
+  TickEventType();  // registered here, on the UI thread, before any callback can run
+  const SDL_TimerID id = SDL_AddTimer(intervalMs, PostTick, reinterpret_cast<void*>(serial));
+  if (id == 0) {
+    failure = SDL_GetError();
+    return false;
+  }
+  timer = NativeTimer{serial, static_cast<std::uintptr_t>(id)};
+  return true;
 }
 
-Timer::Timer(std::uint32_t intervalMs) : native_(new NativeTimer) {
-  static std::uint32_t nextSerial = 1;
-  native_->serial = nextSerial++;
-  LiveTimers()[native_->serial] = this;
-  TickEventType();  // registered here, on the UI thread, before any callback can run
-  native_->id =
-      SDL_AddTimer(intervalMs, PostTick, reinterpret_cast<void*>(std::uintptr_t{native_->serial}));
-  if (native_->id == 0) ReportProblem(std::string("cannot start a timer: ") + SDL_GetError());
+void StopNativeTimer(const NativeTimer& timer) {
+  SDL_RemoveTimer(static_cast<SDL_TimerID>(timer.handle));
 }
 
 bool DeliverTick(const SDL_Event& event) {
   if (event.type != TickEventType()) return false;
-  const auto found = LiveTimers().find(static_cast<std::uint32_t>(event.user.code));
-  if (found != LiveTimers().end() && found->second->OnTimer) found->second->OnTimer();
+  DeliverTimerTick(static_cast<std::uint32_t>(event.user.code));
   return true;
 }
 

@@ -2,6 +2,7 @@
 // window messages as its notifications.
 #include "platform/form.h"
 
+#include "platform/backend.h"
 #include "platform/exception.h"
 #include "platform/win32/error_text.h"
 #include "platform/win32/key_translation.h"
@@ -91,12 +92,12 @@ HDC DeviceContextOf(const Form& form) {
   return form.Native() != nullptr ? form.Native()->deviceContext : nullptr;
 }
 
-void NativeWindowDeleter::operator()(NativeWindow* native) const {
-  if (native->window != nullptr) {
-    // The form is going: the messages of the window's destruction reach no handler.
-    SetWindowLongPtrW(native->window, GWLP_USERDATA, 0);
-    DestroyWindow(native->window);
-  }
+void UnhookForm(NativeWindow& native) {
+  if (native.window != nullptr) SetWindowLongPtrW(native.window, GWLP_USERDATA, 0);
+}
+
+void DestroyNativeWindow(NativeWindow* native) {
+  if (native->window != nullptr) DestroyWindow(native->window);
   delete native;
 }
 
@@ -142,11 +143,6 @@ int Form::ClientHeight() const {
   RECT client{};
   if (native_ != nullptr) GetClientRect(native_->window, &client);
   return client.bottom - client.top;
-}
-
-void Form::Destroy() {
-  Notify(OnDestroy);
-  native_.reset();
 }
 
 }  // namespace platform

@@ -2,7 +2,6 @@
 // device context the form's window keeps for its life.
 #include "platform/gl_surface.h"
 
-#include "platform/test_hooks.h"
 #include "platform/win32/native_window.h"
 
 namespace platform {
@@ -24,8 +23,7 @@ HGLRC ContextOf(GLContext context) { return static_cast<HGLRC>(context); }
 
 }  // namespace
 
-bool GLSurface::ChoosePixelFormat(const PixelFormatRequest& request) {
-  if (form_ == nullptr || test_hooks::StepFails("choose")) return false;
+bool GLSurface::ChooseNativePixelFormat(const PixelFormatRequest& request) {
   // A pixel format belongs to a device context: the window is made here, still hidden.
   if (!form_->CreateNativeWindow(true)) return false;
   const PIXELFORMATDESCRIPTOR descriptor = DescriptorOf(request);
@@ -33,8 +31,7 @@ bool GLSurface::ChoosePixelFormat(const PixelFormatRequest& request) {
   return form_->Native()->pixelFormat != 0;
 }
 
-bool GLSurface::SetPixelFormat(const PixelFormatRequest& request) {
-  if (form_ == nullptr || test_hooks::StepFails("set")) return false;
+bool GLSurface::SetNativePixelFormat(const PixelFormatRequest& request) {
   NativeWindow* native = form_->Native();
   if (native == nullptr || native->pixelFormat == 0) return false;
   if (native->pixelFormatSet) return true;  // a window's pixel format is set once for its life
@@ -44,21 +41,13 @@ bool GLSurface::SetPixelFormat(const PixelFormatRequest& request) {
   return native->pixelFormatSet;
 }
 
-GLContext GLSurface::CreateContext() {
-  if (form_ == nullptr || !form_->HasOpenGLSurface() || test_hooks::StepFails("create")) {
-    return nullptr;
-  }
-  return wglCreateContext(DeviceContextOf(*form_));
-}
+GLContext GLSurface::CreateNativeContext() { return wglCreateContext(DeviceContextOf(*form_)); }
 
-bool GLSurface::MakeCurrent(GLContext context) {
-  if (form_ == nullptr || context == nullptr || test_hooks::StepFails("current")) return false;
+bool GLSurface::MakeNativeContextCurrent(GLContext context) {
   return wglMakeCurrent(DeviceContextOf(*form_), ContextOf(context)) != FALSE;
 }
 
-void GLSurface::SwapBuffers() {
-  if (form_ != nullptr && form_->HasOpenGLSurface()) ::SwapBuffers(DeviceContextOf(*form_));
-}
+void GLSurface::SwapNativeBuffers() { ::SwapBuffers(DeviceContextOf(*form_)); }
 
 GLContext GLSurface::CurrentContext() { return wglGetCurrentContext(); }
 

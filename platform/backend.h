@@ -1,0 +1,34 @@
+// What each backend (platform/sdl/, platform/win32/) supplies beneath the shared platform code,
+// besides the members of the interface's classes that it defines itself: the native side of a
+// form's destruction (platform/form.cpp) and of a timer (platform/timer.cpp). The shared code
+// owns the order of things: a form's handlers are unhooked from its window before the window
+// goes; the live timers are found by the ticks they send, and a gone timer's ticks are dropped.
+// The private members a backend defines are declared beside the shared ones in application.h
+// (Initialize, StopWindowSystem, and the loop's steps or Run itself) and gl_surface.h (the
+// native steps).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/form.h"
+#include "platform/timer.h"
+
+namespace platform {
+
+// From now on, nothing the system reports about the window reaches its form.
+void UnhookForm(NativeWindow& native);
+// Destroys the system's window, if one was made, and frees `native`.
+void DestroyNativeWindow(NativeWindow* native);
+
+// Starts a periodic timer of the system, filling `timer`: each tick is to reach
+// DeliverTimerTick(timer.tick) on the user-interface thread. False, with the system's reason in
+// `failure` and `timer` left as it was, when the system refuses.
+bool StartNativeTimer(std::uint32_t intervalMs, NativeTimer& timer, std::string& failure);
+// Stops it; a tick already on its way may still arrive, and is dropped.
+void StopNativeTimer(const NativeTimer& timer);
+
+// For the backend: runs OnTimer of the live timer whose tick this is.
+void DeliverTimerTick(std::uintptr_t tick);
+
+}  // namespace platform
