@@ -1,11 +1,10 @@
 // What each backend (platform/sdl/, platform/win32/) supplies beneath the shared platform code,
-// besides the members of the interface's classes that it defines itself: the native side of a
-// form's destruction (platform/form.cpp) and of a timer (platform/timer.cpp). The shared code
-// owns the order of things: a form's handlers are unhooked from its window before the window
+// besides the interface's members and functions it defines itself (Form's and GLSurface's that
+// the shared form.cpp and gl_surface.cpp leave out; Application's Initialize, StopWindowSystem
+// and the loop's two steps, or Run itself; message boxes, file reading and BMP decoding): the
+// native side of a form's destruction (platform/form.cpp) and of a timer (platform/timer.cpp).
+// The shared code owns the order of things: a form's window is unhooked from it before the window
 // goes; the live timers are found by the ticks they send, and a gone timer's ticks are dropped.
-// The private members a backend defines are declared beside the shared ones in application.h
-// (Initialize, StopWindowSystem, and the loop's steps or Run itself) and gl_surface.h (the
-// native steps).
 #pragma once
 
 #include <cstdint>

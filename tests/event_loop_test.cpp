@@ -1,7 +1,9 @@
-// The application's event loop with a real SDL2 window: timer ticks reach their handler on the
-// user-interface thread, and an idle hook that is content lets the loop sleep instead of spinning.
+// The application's event loop with a real window: timer ticks reach their handler on the
+// user-interface thread, a timer gone gets none of its late ticks, and an idle hook that is
+// content lets the loop sleep instead of spinning.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -46,6 +48,53 @@ TEST(EventLoop, TimerTicksRunOnTheLoopsThreadAndIdleWaitsForThem) {
   // One idle turn per batch of events: a spinning loop would make thousands in 100 ms.
   EXPECT_LT(idleCalls, 200) << "the loop polled instead of waiting";
   EXPECT_EQ(application.MainForm(), nullptr) << "the forms are destroyed when the loop ends";
+}
+
+// What the stopped timer saw; outside the form, whose timers the test destroys.
+int fastTicks = 0;
+bool fastStopped = false;
+int fastTicksAfterStop = 0;
+
+// A main form whose 1 ms timer is stopped by its 20 ms timer, once the fast one has ticked (so
+// that more of its ticks may be on their way); three slow ticks later the loop ends.
+class StoppingForm : public platform::Form {
+ public:
+  StoppingForm()
+      : platform::Form(platform::FormPlacement{0, 0, 32, 32, ""}),
+        fast(std::make_unique<platform::Timer>(1)),
+        slow(20) {
+    fast->OnTimer = [] {
+      ++fastTicks;
+      if (fastStopped) ++fastTicksAfterStop;
+    };
+    slow.OnTimer = [this] {
+      if (!fastStopped) {
+        if (fastTicks == 0) return;
+        fast.reset();
+        fastStopped = true;
+      } else if (++slowTicksAfterStop == 3) {
+        platform::TheApplication().Terminate();
+      }
+    };
+  }
+
+ private:
+  std::unique_ptr<platform::Timer> fast;
+  platform::Timer slow;
+  int slowTicksAfterStop = 0;
+};
+
+TEST(EventLoop, ATimerGoneGetsNoneOfItsLateTicks) {
+  platform::Application application;
+  application.Initialize();
+  application.OnIdle = [](bool&) {};
+  StoppingForm* form = nullptr;
+  application.CreateForm(form);
+
+  application.Run();
+
+  ASSERT_TRUE(fastStopped);
+  EXPECT_EQ(fastTicksAfterStop, 0) << "a tick queued before its timer went reached its handler";
 }
 
 }  // namespace
