@@ -1,4 +1,4 @@
-// Usage, version and the refusal of unknown arguments.
+// Usage, version, and the one line that says other arguments are ignored.
 #include "app/command_line.h"
 
 #include <cstdio>
@@ -11,7 +11,6 @@
 namespace {
 
 constexpr int StatusOfSuccess = 0;
-constexpr int StatusOfBadUsage = 2;
 
 constexpr const char* Usage =
     "Usage: particles [--help | --version]\n"
@@ -30,18 +29,28 @@ constexpr const char* Usage =
     "  Left / Right           tilt it to the left / right\n"
     "  F1                     colour cycle on or off (new particles change colour each second)\n";
 
+bool HasArgument(int argc, char** argv, const char* wanted) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], wanted) == 0) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::optional<int> AnswerCommandLine(int argc, char** argv) {
-  if (argc <= 1) return std::nullopt;
-  if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
+  if (HasArgument(argc, argv, "--help")) {
     std::fputs(Usage, stdout);
     return StatusOfSuccess;
   }
-  if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+  if (HasArgument(argc, argv, "--version")) {
     std::printf("particles %s\n", PARTICLES_VERSION);
     return StatusOfSuccess;
   }
-  std::fprintf(stderr, "particles: unknown argument '%s'\n%s", argv[1], Usage);
-  return StatusOfBadUsage;
+  // The program takes no arguments: a file dropped onto it, or a word typed after its name,
+  // changes nothing, and is mentioned only so that a typo does not pass unseen.
+  if (argc > 1) {
+    std::fputs("particles: arguments ignored (it takes none but --help and --version)\n", stderr);
+  }
+  return std::nullopt;
 }

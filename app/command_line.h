@@ -4,7 +4,7 @@
 
 #include <optional>
 
-// Answers --help (usage and keys on standard output) and --version; refuses anything else with
-// the usage on standard error. Returns the status to exit with, or nothing when the program
-// should start.
+// Answers --help (usage and keys on standard output) or --version, wherever it stands among the
+// arguments; any other argument is ignored, with one line on standard error that says so.
+// Returns the status to exit with, or nothing when the program should start.
 std::optional<int> AnswerCommandLine(int argc, char** argv);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# --help prints the usage with the keys and exits 0, --version prints the version, and anything
-# else prints the usage on standard error and exits 2. None of them opens a window: there is no
-# display here, so a program that started anyway would end with 1.
+# --help prints the usage with the keys and exits 0, also among other arguments; --version prints
+# the version. Any other argument is ignored: the program says so in one line and starts as it
+# would without it. There is no display here, so a program that starts ends with 1 and says that
+# it has no display, as it does with no arguments at all.
 set -euo pipefail
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
@@ -16,23 +17,30 @@ run() {
 }
 fail() { echo "FAIL: $*"; exit 1; }
 
-run --help
-[ "$status" -eq 0 ] || fail "--help: exit status $status"
-grep -q "^Usage: particles" <<<"$out" || fail "--help: no usage: $out"
-for key in Escape "Page Up" "keypad 5" F1; do
-  grep -q "$key" <<<"$out" || fail "--help: the key table lacks $key"
+for arguments in "--help" "--version --help" "file.bmp --help"; do
+  # shellcheck disable=SC2086
+  run $arguments
+  [ "$status" -eq 0 ] || fail "'$arguments': exit status $status"
+  grep -q "^Usage: particles" <<<"$out" || fail "'$arguments': no usage: $out"
+  for key in Escape "Page Up" "keypad 5" F1; do
+    grep -q "$key" <<<"$out" || fail "'$arguments': the key table lacks $key"
+  done
+  [ -z "$err" ] || fail "'$arguments' wrote to standard error: $err"
 done
-[ -z "$err" ] || fail "--help wrote to standard error: $err"
 
 run --version
 [ "$status" -eq 0 ] || fail "--version: exit status $status"
 grep -Eq "^particles [0-9]+\.[0-9]+" <<<"$out" || fail "--version printed: $out"
 
-for arguments in "--bogus" "-h" "file.bmp" "--help --version"; do
+run
+bare_status=$status bare_err=$err
+[ "$bare_status" -eq 1 ] || fail "without a display and arguments: exit status $bare_status"
+ignored="particles: arguments ignored (it takes none but --help and --version)"
+for arguments in "--bogus" "-h" "file.bmp" "one two three"; do
   # shellcheck disable=SC2086
   run $arguments
-  [ "$status" -eq 2 ] || fail "'$arguments': exit status $status, expected 2"
-  grep -q "^Usage: particles" <<<"$err" || fail "'$arguments': no usage on standard error: $err"
+  [ "$status" -eq "$bare_status" ] || fail "'$arguments': exit status $status, not $bare_status as without arguments"
+  [ "$err" = "$ignored"$'\n'"$bare_err" ] || fail "'$arguments' wrote: $err"
   [ -z "$out" ] || fail "'$arguments' wrote to standard output: $out"
 done
 echo "command line test passed"
