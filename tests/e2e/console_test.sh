@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Windows: the GUI program's answers reach the console it was started from. Started by a console
+# program that gives it no console and no standard handles of its own (DETACHED_PROCESS, as a
+# console shell starts a GUI program), --help and --version print there and end with 0, and an
+# ignored argument's line appears there before the window opens. Started with no console
+# anywhere (as from Explorer), --help still ends with 0 and no console appears.
+# The console is Wine's, on a terminal in tmux.
+source "$(dirname "$0")/lib.sh"
+
+session="particles-console-$$"
+tmux_() { tmux -L "$session" -f /dev/null "$@"; }
+stop_tmux() { tmux_ kill-server 2>/dev/null || true; }
+trap 'stop_tmux; cleanup' EXIT
+
+# in_console [--without-console] ARGUMENTS...: runs the program with ARGUMENTS through the
+# detached start in a fresh console of its own, in the sprite's folder; the status line
+# "ended N" follows its output.
+in_console() {
+  stop_tmux
+  local folder command
+  folder=$(sprite_folder)
+  printf -v command '%q ' wine "$DETACHED_START" "$@"
+  tmux_ new-session -d -x 200 -y 50 -c "$folder" \
+    "env DISPLAY=$DISPLAY WINEPREFIX=$WINEPREFIX WINEDEBUG=-all $command; echo ended \$?; sleep 600"
+}
+screen() { tmux_ capture-pane -p -J; }
+ended() { screen | grep -q "^ended [0-9]"; }
+ended_with() { screen | grep -q "^ended $1\$"; }
+
+in_console "$PROGRAM" --help
+wait_until 60 ended || fail "--help did not end: $(screen)"
+ended_with 0 || fail "--help: $(screen | grep '^ended')"
+screen | grep -q "^Usage: particles" || fail "--help printed no usage in the console: $(screen)"
+screen | grep -q "keypad 5" || fail "--help printed no key table in the console: $(screen)"
+
+in_console "$PROGRAM" --version
+wait_until 60 ended || fail "--version did not end: $(screen)"
+ended_with 0 || fail "--version: $(screen | grep '^ended')"
+screen | grep -Eq "^particles [0-9]+\.[0-9]+" || fail "--version printed no version: $(screen)"
+
+in_console --without-console "$PROGRAM" --help
+wait_until 60 ended || fail "--help without a console did not end: $(screen)"
+ended_with 0 || fail "--help without a console: $(screen | grep '^ended')"
+! screen | grep -q "Usage" || fail "--help without a console printed somewhere: $(screen)"
+
+in_console "$PROGRAM" dropped-file.bmp
+ignored() { screen | grep -q "^particles: arguments ignored"; }
+wait_until 60 ignored || fail "the ignored argument's line did not reach the console: $(screen)"
+# The program's process is the one of that name in this test's own Wine prefix.
+program_process() {
+  local candidate
+  for candidate in $(pgrep -x "$(basename "$PROGRAM")"); do
+    tr '\0' '\n' 2>/dev/null <"/proc/$candidate/environ" | grep -qx "WINEPREFIX=$WINEPREFIX" &&
+      { echo "$candidate"; return 0; }
+  done
+  return 1
+}
+found_program() { pid=$(program_process) && [ -n "$pid" ]; }
+wait_until 30 found_program || fail "the program did not start: $(screen)"
+wait_for_main_window
+quit_with_console() {
+  focus "$window"
+  xdotool key Escape
+  wait_until 20 ended || fail "the program did not end: $(screen)"
+  ended_with 0 || fail "the program ended with $(screen | grep '^ended')"
+}
+quit_with_console
+pid=""
+echo "console test passed"
