@@ -287,6 +287,17 @@ const HostileFile HostileContents[] = {
     {"run-length literal cut short", Rle8({0, 4, 1, 1}), "the run-length data is truncated"},
 };
 
+TEST_F(ParticleTextureTest, SpriteHeldOpenByAnotherProgramStillLoads) {
+  for (const HeldFile& held : FileHoldCases()) {
+    WriteFile(ParticleImageFile, EncodeBmp(TrueColorBmp(64, 64, Gradient)));
+    held.hold();
+    Texels texels{};
+    EXPECT_TRUE(Build(&texels)) << "particle.bmp held open for " << held.way;
+    held.release();
+    EXPECT_EQ(Texel(texels, 2, 1), (std::array<int, 3>{8, 4, 7})) << "held open for " << held.way;
+  }
+}
+
 TEST_F(ParticleTextureTest, BrokenAndHostileFilesGiveFalseAndTheirReason) {
   std::vector<HostileFile> cases = FileKindCases();
   cases.insert(cases.end(), std::begin(HostileContents), std::end(HostileContents));

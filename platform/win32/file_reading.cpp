@@ -1,5 +1,6 @@
 // Whole-file reading with Win32 calls: the file is opened for reading with others still allowed
-// to read it, and refused unless it is a file on disk (not a directory, pipe or device).
+// to read, write, rename or delete it (as any file can be read on Linux while another program
+// holds it), and refused unless it is a file on disk (not a directory, pipe or device).
 #include "platform/file_reading.h"
 
 #include <windows.h>
@@ -23,7 +24,8 @@ struct OpenFile {
 
 std::vector<std::uint8_t> ReadWholeFile(const std::string& path, std::size_t maxBytes) {
   // Backup semantics open a directory too, so that it is refused for what it is.
-  const HANDLE handle = CreateFileW(Widen(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+  const HANDLE handle = CreateFileW(Widen(path).c_str(), GENERIC_READ,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                     OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   if (handle == INVALID_HANDLE_VALUE) throw Exception("cannot open it: " + LastErrorText());
   const OpenFile file(handle);

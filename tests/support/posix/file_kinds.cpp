@@ -1,4 +1,6 @@
-// The sprite names a POSIX file system can hold that are no readable regular file.
+// The sprite names a POSIX file system can hold that are no readable regular file, and the ways
+// other programs hold the sprite open (none of which locks it).
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +11,20 @@
 #include "tests/support/hostile_file.h"
 
 namespace testing_support {
+namespace {
+
+int heldFile = -1;
+
+std::function<void()> HoldFor(int access) {
+  return [access] { heldFile = ::open(ParticleImageFile, access); };
+}
+
+void Release() {
+  ::close(heldFile);
+  heldFile = -1;
+}
+
+}  // namespace
 
 std::vector<HostileFile> FileKindCases() {
   std::vector<HostileFile> cases = {
@@ -31,6 +47,10 @@ std::vector<HostileFile> FileKindCases() {
                      "cannot open it: Permission denied"});
   }
   return cases;
+}
+
+std::vector<HeldFile> FileHoldCases() {
+  return {{"reading", HoldFor(O_RDONLY), Release}, {"writing", HoldFor(O_WRONLY), Release}};
 }
 
 }  // namespace testing_support
