@@ -29,7 +29,8 @@ struct ShiftState {
   bool alt = false;
 };
 
-// Where a form opens and how big its client area is, in screen pixels.
+// Where a form opens, in screen pixels, and how big its client area is at the screen's base
+// density (a backend may scale the size to a denser screen: its checklist says so).
 struct FormPlacement {
   int left;
   int top;
@@ -78,7 +79,7 @@ class Form {
   void Show();
   // Asks the application to end when this is its main form; otherwise does nothing.
   void Close();
-  // True while the window is the active one, the one that takes the keyboard.
+  // True while the window is the active one, the one that takes the keyboard, and not minimized.
   bool Active() const;
   // The client area in pixels (on high-density screens, the drawable size).
   int ClientWidth() const;

@@ -1,9 +1,17 @@
 // The Win32 backend's form: a window of its own class with its own device context, and the
 // window messages as its notifications.
+// Differs: the placement's client size is taken at 96 DPI and scaled to the DPI of the monitor
+// the window opens on (640 x 480 becomes 960 x 720 at 144 DPI), while its corner stays where
+// placed, in the monitor's pixels; moved to a monitor of another DPI, the window takes the size
+// Windows suggests for it there. Without the DPI calls of Windows 10 (1607) every monitor counts
+// as 96 DPI. A minimized window is never active and is not painted, so that it draws nothing,
+// even while it keeps the keyboard. The window class carries the program's own icon (large and
+// small), or Windows' generic one in a program without an icon.
 #include "platform/form.h"
 
 #include "platform/backend.h"
 #include "platform/exception.h"
+#include "platform/win32/dpi.h"
 #include "platform/win32/error_text.h"
 #include "platform/win32/key_translation.h"
 #include "platform/win32/native_window.h"
@@ -15,6 +23,8 @@ constexpr const wchar_t* FormClassName = L"ParticlesForm";
 // A sizeable top-level window; OpenGL needs its pixels clipped from other windows.
 constexpr DWORD FormStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
 constexpr DWORD FormExtendedStyle = WS_EX_APPWINDOW;
+// The resource id of the program's icon (its resource script gives it this id).
+constexpr WORD ProgramIconResource = 1;
 
 Form* FormOfWindow(HWND window) {
   return reinterpret_cast<Form*>(GetWindowLongPtrW(window, GWLP_USERDATA));
@@ -40,15 +50,26 @@ LRESULT CALLBACK FormWindowProcedure(HWND window, UINT message, WPARAM wParam, L
   switch (message) {
     case WM_SIZE:
       // Sizes reported while the window is still being made reach no handler: as on every
-      // system, the first resize notification comes when the form is shown.
-      if (form->Native() != nullptr && form->Native()->shown) Form::Notify(form->OnResize);
+      // system, the first resize notification comes when the form is shown. A minimized
+      // window keeps the size it is given back with.
+      if (form->Native() != nullptr && form->Native()->shown && wParam != SIZE_MINIMIZED) {
+        Form::Notify(form->OnResize);
+      }
       return 0;
+    case WM_DPICHANGED: {
+      // Windows suggests the place and size that keep the window's look on the new monitor.
+      const auto* suggested = reinterpret_cast<const RECT*>(lParam);
+      SetWindowPos(window, nullptr, suggested->left, suggested->top,
+                   suggested->right - suggested->left, suggested->bottom - suggested->top,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+      return 0;
+    }
     case WM_ERASEBKGND:
       return 1;  // an OpenGL window paints every pixel itself
     case WM_PAINT: {
       PAINTSTRUCT paint;
       BeginPaint(window, &paint);
-      Form::Notify(form->OnPaint);
+      if (!IsIconic(window)) Form::Notify(form->OnPaint);
       EndPaint(window, &paint);
       return 0;
     }
@@ -68,6 +89,15 @@ LRESULT CALLBACK FormWindowProcedure(HWND window, UINT message, WPARAM wParam, L
   return DefWindowProcW(window, message, wParam, lParam);
 }
 
+// The program's icon at the size Windows asks for; Windows' generic icon where it has none.
+HICON ProgramIcon(int metric) {
+  const int size = GetSystemMetrics(metric);
+  const HANDLE icon = LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(ProgramIconResource),
+                                 IMAGE_ICON, size, size, LR_SHARED);
+  if (icon != nullptr) return static_cast<HICON>(icon);
+  return LoadIconW(nullptr, reinterpret_cast<LPCWSTR>(IDI_APPLICATION));
+}
+
 }  // namespace
 
 bool RegisterFormClass() {
@@ -76,7 +106,8 @@ bool RegisterFormClass() {
   windowClass.style = CS_OWNDC | CS_HREDRAW | CS_VREDRAW;
   windowClass.lpfnWndProc = FormWindowProcedure;
   windowClass.hInstance = GetModuleHandleW(nullptr);
-  windowClass.hIcon = LoadIconW(nullptr, reinterpret_cast<LPCWSTR>(IDI_APPLICATION));
+  windowClass.hIcon = ProgramIcon(SM_CXICON);
+  windowClass.hIconSm = ProgramIcon(SM_CXSMICON);
   windowClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
   windowClass.lpszClassName = FormClassName;
   return RegisterClassExW(&windowClass) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
@@ -105,14 +136,21 @@ bool Form::CreateNativeWindow(bool) {
   if (native_ != nullptr) return true;
   if (!RegisterFormClass()) return false;
   // The window's corner goes at the placement; its size is what the client area and the frame
-  // around it need together.
-  RECT bounds{0, 0, placement_.clientWidth, placement_.clientHeight};
-  AdjustWindowRectEx(&bounds, FormStyle, FALSE, FormExtendedStyle);
+  // around it need together, at 96 DPI until the window knows its monitor's.
+  const SIZE atBase = WindowSizeAround(placement_.clientWidth, placement_.clientHeight, FormStyle,
+                                       FormExtendedStyle, BaseDpi);
   HWND window = CreateWindowExW(FormExtendedStyle, FormClassName, Widen(placement_.caption).c_str(),
-                                FormStyle, placement_.left, placement_.top,
-                                bounds.right - bounds.left, bounds.bottom - bounds.top, nullptr,
-                                nullptr, GetModuleHandleW(nullptr), this);
+                                FormStyle, placement_.left, placement_.top, atBase.cx, atBase.cy,
+                                nullptr, nullptr, GetModuleHandleW(nullptr), this);
   if (window == nullptr) return false;
+  const UINT dpi = DpiOfWindow(window);
+  if (dpi != BaseDpi) {
+    const SIZE scaled = WindowSizeAround(ScaledToDpi(placement_.clientWidth, dpi),
+                                         ScaledToDpi(placement_.clientHeight, dpi), FormStyle,
+                                         FormExtendedStyle, dpi);
+    SetWindowPos(window, nullptr, 0, 0, scaled.cx, scaled.cy,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
   native_.reset(new NativeWindow{window, GetDC(window)});
   return true;
 }
@@ -131,7 +169,9 @@ void Form::Show() {
   UpdateWindow(native_->window);
 }
 
-bool Form::Active() const { return native_ != nullptr && GetActiveWindow() == native_->window; }
+bool Form::Active() const {
+  return native_ != nullptr && GetActiveWindow() == native_->window && !IsIconic(native_->window);
+}
 
 int Form::ClientWidth() const {
   RECT client{};
