@@ -84,6 +84,50 @@ TEST_F(Win32FormTest, ShownWindowReportsItsSizeBeforeItsFirstPaint) {
   EXPECT_STREQ(events_.front(), "resize");
 }
 
+TEST_F(Win32FormTest, MoveToAMonitorOfAnotherDpiTakesTheSuggestedRectangle) {
+  form_->Show();
+  Pump();
+  events_.clear();
+  // What Windows suggests for a move onto a 144-DPI monitor: the window there, 1.5 times as big.
+  RECT suggested{300, 200, 300 + 990, 200 + 760};
+  SendMessageW(window_, WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));
+  RECT bounds{};
+  GetWindowRect(window_, &bounds);
+  EXPECT_EQ(bounds.left, 300);
+  EXPECT_EQ(bounds.top, 200);
+  EXPECT_EQ(bounds.right - bounds.left, 990);
+  EXPECT_EQ(bounds.bottom - bounds.top, 760);
+  Pump();
+  ASSERT_FALSE(events_.empty()) << "the new size is reported";
+  EXPECT_STREQ(events_.front(), "resize");
+  RECT client{};
+  GetClientRect(window_, &client);
+  EXPECT_EQ(form_->ClientWidth(), client.right);
+  EXPECT_EQ(form_->ClientHeight(), client.bottom);
+}
+
+TEST_F(Win32FormTest, MinimizedWindowIsNeitherActiveNorPainted) {
+  form_->Show();
+  Pump();
+  events_.clear();
+  ShowWindow(window_, SW_SHOWMINIMIZED);  // minimized, and still the active window
+  Pump();
+  EXPECT_EQ(GetActiveWindow(), window_);
+  EXPECT_FALSE(form_->Active()) << "a minimized window draws no frames";
+  InvalidateRect(window_, nullptr, FALSE);
+  UpdateWindow(window_);
+  Pump();
+  EXPECT_TRUE(events_.empty()) << "a minimized window is neither painted nor resized to nothing";
+
+  ShowWindow(window_, SW_RESTORE);
+  Pump();
+  EXPECT_TRUE(form_->Active());
+  ASSERT_FALSE(events_.empty());
+  EXPECT_STREQ(events_.front(), "resize");
+  EXPECT_STREQ(events_.back(), "paint") << "restored, the window is painted";
+  EXPECT_EQ(form_->ClientWidth(), 640);
+}
+
 TEST_F(Win32FormTest, KeyDownMessagesReachTheKeyHandlerWithTheirCodes) {
   SendMessageW(window_, WM_KEYDOWN, VK_ESCAPE, KeyData(0x01, false));
   SendMessageW(window_, WM_KEYDOWN, VK_UP, KeyData(0x48, false));  // keypad 8, Num Lock off

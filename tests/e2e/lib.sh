@@ -60,18 +60,20 @@ wait_until() {
   done
 }
 
-# start_program FOLDER [ENV=VALUE ...]: starts the program in FOLDER; sets pid. The OpenGL probe
+# start_program FOLDER [ENV=VALUE ...]: starts the program in FOLDER, with the arguments in
+# program_arguments (none by default); sets pid. The OpenGL probe
 # is preloaded: "$work/presented" holds the glBegin count at the last presented frame, and
 # standard error lists every viewport set.
 # Under Wine there is no probe: pid is Wine's process of the program.
+program_arguments=()
 start_program() {
   local folder=$1
   shift
   if [ "$desktop" = wine ]; then
-    (cd "$folder" && exec env "$@" wine "$PROGRAM" >"$work/stdout" 2>"$work/stderr") &
+    (cd "$folder" && exec env "$@" wine "$PROGRAM" "${program_arguments[@]}" >"$work/stdout" 2>"$work/stderr") &
   else
     (cd "$folder" && exec env LD_PRELOAD="$GL_PROBE" PARTICLES_PRESENTED_FILE="$work/presented" \
-      "${desktop_environment[@]}" "$@" "$PROGRAM" >"$work/stdout" 2>"$work/stderr") &
+      "${desktop_environment[@]}" "$@" "$PROGRAM" "${program_arguments[@]}" >"$work/stdout" 2>"$work/stderr") &
   fi
   pid=$!
 }
