@@ -1,9 +1,28 @@
-# The Windows download: a zip (CPack) holding particles.exe, its sprite and a short read-me, all
+# The Windows downloads: an installer (an MSI built by wixl from msitools) and a zip (CPack) for
+# those who want none. Both hold particles.exe, its sprite, a short read-me and the licence, all
 # in one folder, since the program reads "particle.bmp" from the folder it is started in.
+
+# Text files for Windows carry CRLF line ends; the text stays byte for byte as it is otherwise.
+function(particles_windows_text source target)
+  file(READ ${source} text)
+  string(REPLACE "\n" "\r\n" text "${text}")
+  if(EXISTS ${target})
+    file(READ ${target} written)
+  endif()
+  # Rewritten only when it changes, so that the packages are not made again for nothing.
+  if(NOT "${written}" STREQUAL "${text}")
+    file(WRITE ${target} "${text}")
+  endif()
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
+endfunction()
+set(windows_text ${CMAKE_CURRENT_BINARY_DIR}/windows-text)
+particles_windows_text(${PROJECT_SOURCE_DIR}/assets/windows-readme.txt ${windows_text}/README.txt)
+particles_windows_text(${PROJECT_SOURCE_DIR}/LICENSE ${windows_text}/LICENSE.txt)
+
 install(TARGETS particles RUNTIME DESTINATION .)
-install(FILES assets/particle.bmp DESTINATION .)
-install(FILES assets/windows-readme.txt DESTINATION . RENAME README.txt)
-install(FILES LICENSE DESTINATION . RENAME LICENSE.txt)
+install(FILES assets/particle.bmp ${windows_text}/README.txt ${windows_text}/LICENSE.txt
+        DESTINATION .)
+
 set(CPACK_GENERATOR ZIP)
 set(CPACK_PACKAGE_NAME particles)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -11,3 +30,23 @@ set(CPACK_PACKAGE_FILE_NAME particles-${PROJECT_VERSION}-windows-x64)
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
 set(CPACK_STRIP_FILES ON)
 include(CPack)
+
+# The installer: the installed files (stripped, as in the zip) staged in the build folder, then
+# packed by wixl as a 64-bit MSI. Built by the target windows_installer.
+find_program(PARTICLES_WIXL wixl REQUIRED)
+set(PARTICLES_STAGE ${CMAKE_CURRENT_BINARY_DIR}/installer-files)
+set(installer_source ${CMAKE_CURRENT_BINARY_DIR}/particles.wxs)
+# wixl takes the files' paths relative to the folder of its source.
+file(RELATIVE_PATH PARTICLES_STAGE_FOLDER ${CMAKE_CURRENT_BINARY_DIR} ${PARTICLES_STAGE})
+file(RELATIVE_PATH PARTICLES_ICON ${CMAKE_CURRENT_BINARY_DIR} ${PARTICLES_ICON_FILE})
+configure_file(assets/particles.wxs.in ${installer_source} @ONLY)
+set(PARTICLES_INSTALLER ${CMAKE_CURRENT_BINARY_DIR}/particles-${PROJECT_VERSION}-windows-x64.msi)
+add_custom_command(OUTPUT ${PARTICLES_INSTALLER}
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${PARTICLES_STAGE}
+  COMMAND ${CMAKE_COMMAND} --install ${CMAKE_CURRENT_BINARY_DIR} --prefix ${PARTICLES_STAGE} --strip
+  COMMAND ${PARTICLES_WIXL} --arch x64 -o ${PARTICLES_INSTALLER} ${installer_source}
+  DEPENDS particles ${installer_source} ${PARTICLES_ICON_FILE} ${windows_text}/README.txt
+          ${windows_text}/LICENSE.txt ${PROJECT_SOURCE_DIR}/assets/particle.bmp
+  COMMENT "Making the Windows installer")
+add_custom_target(windows_installer DEPENDS ${PARTICLES_INSTALLER})
+add_dependencies(windows_installer particles_icon)

@@ -37,6 +37,10 @@ packages=(
   # The Windows program: the cross compiler, GoogleTest's sources to cross-build the tests with,
   # and Wine (64-bit) to run both.
   g++-mingw-w64-x86-64 googletest wine wine64
+  # Its icon is packed from the scaled images (imagemagick, above) by icotool, and its resources
+  # read back by wrestool (icoutils); its installer is built by wixl (an MSI); the test of its
+  # console answers runs a console in tmux.
+  icoutils wixl tmux
 )
 
 missing=()

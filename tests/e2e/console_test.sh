@@ -46,17 +46,7 @@ ended_with 0 || fail "--help without a console: $(screen | grep '^ended')"
 in_console "$PROGRAM" dropped-file.bmp
 ignored() { screen | grep -q "^particles: arguments ignored"; }
 wait_until 60 ignored || fail "the ignored argument's line did not reach the console: $(screen)"
-# The program's process is the one of that name in this test's own Wine prefix.
-program_process() {
-  local candidate
-  for candidate in $(pgrep -x "$(basename "$PROGRAM")"); do
-    tr '\0' '\n' 2>/dev/null <"/proc/$candidate/environ" | grep -qx "WINEPREFIX=$WINEPREFIX" &&
-      { echo "$candidate"; return 0; }
-  done
-  return 1
-}
-found_program() { pid=$(program_process) && [ -n "$pid" ]; }
-wait_until 30 found_program || fail "the program did not start: $(screen)"
+wait_until 30 found_program_in_prefix || fail "the program did not start: $(screen)"
 wait_for_main_window
 quit_with_console() {
   focus "$window"

@@ -77,6 +77,19 @@ start_program() {
   fi
   pid=$!
 }
+# Under Wine, a program started by another Windows program is found by its name among the
+# processes of this test's own prefix; sets pid.
+found_program_in_prefix() {
+  local candidate
+  pid=""
+  for candidate in $(pgrep -x "$(basename "$PROGRAM")"); do
+    if tr '\0' '\n' 2>/dev/null <"/proc/$candidate/environ" | grep -qx "WINEPREFIX=$WINEPREFIX"; then
+      pid=$candidate
+      return 0
+    fi
+  done
+  return 1
+}
 presented_count() { cat "$work/presented" 2>/dev/null || echo 0; }
 
 # A folder holding the sprite, as the program expects its current directory to.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Windows download is all a user needs: unpacked into an empty folder, its particles.exe
 # starts there beside its own sprite (no DLL of the build's beside it), glows, and Escape ends it
-# with status 0. PACKAGE is the zip.
+# with status 0. Its text files have Windows' line ends (CRLF) and are otherwise the project's
+# own, byte for byte. PACKAGE is the zip.
 source "$(dirname "$0")/lib.sh"
 
 mkdir "$work/download"
@@ -9,6 +10,14 @@ mkdir "$work/download"
 folder=$(echo "$work"/download/*/)
 listing=$(cd "$folder" && ls | sort | tr '\n' ' ')
 [ "$listing" = "LICENSE.txt README.txt particle.bmp particles.exe " ] || fail "the zip holds: $listing"
+
+source_root="$(dirname "$0")/../.."
+for text in "README.txt assets/windows-readme.txt" "LICENSE.txt LICENSE"; do
+  read -r shipped original <<<"$text"
+  [ "$(grep -c $'\r$' "$folder/$shipped")" -eq "$(wc -l <"$folder/$shipped")" ] ||
+    fail "$shipped has lines without CRLF"
+  tr -d '\r' <"$folder/$shipped" | cmp -s - "$source_root/$original" || fail "$shipped is not $original"
+done
 
 PROGRAM="$folder/particles.exe"
 start_program "$folder"

@@ -3,7 +3,8 @@
 # 16, 24, 32, 48, 64 and 256 px in 32-bit colour, made from the project's icon image; the version
 # block with the product, its description, the project's version as four numbers and the
 # licence's copyright; and the manifest (per-monitor DPI awareness, common controls 6, asInvoker,
-# the supported Windows versions). ICON_MASTER is the icon image, VERSION the project's version.
+# the supported Windows versions). ICON_MASTER is the icon image, VERSION the project's version in
+# four numbers.
 set -euo pipefail
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -24,12 +25,10 @@ difference=$( (compare -metric RMSE "$work/icon-256.png" "$work/master-256.png" 
   sed -E 's/.*\((.*)\)/\1/')
 awk -v d="$difference" 'BEGIN { exit !(d < 0.02) }' || fail "the 256 px icon is not the project's icon (RMSE $difference)"
 
-full_version=$VERSION
-while [ "$(tr -cd . <<<"$full_version" | wc -c)" -lt 3 ]; do full_version="$full_version.0"; done
 # The block's texts are UTF-16: without their zero bytes each name runs into its value.
 version_block=$(wrestool -x --raw --type=16 --name=1 "$PROGRAM" | tr -d '\0')
 copyright=$(grep -m 1 '^Copyright' "$(dirname "$ICON_MASTER")/../LICENSE")
-for entry in "ProductNameParticles" "FileVersion$full_version" "ProductVersion$full_version" \
+for entry in "ProductNameParticles" "FileVersion$VERSION" "ProductVersion$VERSION" \
   "LegalCopyright$copyright" "FileDescriptionParticles: an animated cloud of glowing particles" \
   "CompanyNameThe Particles developers" "OriginalFilenameparticles.exe"; do
   grep -qaF "$entry" <<<"$version_block" || fail "the version block lacks $entry"
@@ -40,7 +39,7 @@ for entry in "<dpiAwareness xmlns=\"http://schemas.microsoft.com/SMI/2016/Window
   "<dpiAware xmlns=\"http://schemas.microsoft.com/SMI/2005/WindowsSettings\">true/pm</dpiAware>" \
   'name="Microsoft.Windows.Common-Controls" version="6.0.0.0"' \
   '<requestedExecutionLevel level="asInvoker" uiAccess="false"/>' \
-  "version=\"$full_version\"" \
+  "version=\"$VERSION\"" \
   '<supportedOS Id="{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"/>'; do
   grep -qF "$entry" <<<"$manifest" || fail "the manifest lacks $entry"
 done

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <string>
 
+#include "tests/support/win32/exit_status.h"
+
 int main(int argc, char** argv) {
   int first = 1;
   if (argc > 1 && std::strcmp(argv[1], "--without-console") == 0) {
@@ -33,10 +35,5 @@ int main(int argc, char** argv) {
                  GetLastError());
     return 2;
   }
-  WaitForSingleObject(process.hProcess, INFINITE);
-  DWORD status = 1;
-  GetExitCodeProcess(process.hProcess, &status);
-  CloseHandle(process.hThread);
-  CloseHandle(process.hProcess);
-  return static_cast<int>(status);
+  return testing_support::ExitStatusOf(process);
 }

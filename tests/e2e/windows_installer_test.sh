@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# The Windows installer, silently under Wine: it puts the program, its sprite, the read-me and
+# the licence in Program Files\Particles, a Start Menu shortcut to the program whose working
+# folder is that folder, and an Apps & features entry (name, version, publisher, icon); the
+# program started as the shortcut starts it glows and ends with 0; uninstalled, nothing of it is
+# left, neither file nor registry key. INSTALLER is the MSI, ICON the program's icon, VERSION the
+# project's version in four numbers.
+source "$(dirname "$0")/lib.sh"
+
+# Wine's own menu integration would copy the shortcut to the desktop's menus outside the prefix.
+export WINEDLLOVERRIDES="winemenubuilder.exe=d"
+drive="$WINEPREFIX/drive_c"
+folder="$drive/Program Files/Particles"
+uninstall_keys='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
+registry_files() { cat "$WINEPREFIX"/*.reg; }
+# Registry lines that name the program, its folder or its publisher.
+ours() { grep -i -E 'particles' || true; }
+registry_files | ours >"$work/registry-before"
+# Files, and folders of ours (Windows Installer's own cache folder stays, as on Windows).
+files_and_our_folders() { find "$drive" -type f -o -iname '*particles*' | sort; }
+files_and_our_folders >"$work/files-before"
+
+wine msiexec /i "$INSTALLER" /qn || fail "the silent install ended with $?"
+wineserver -w
+
+listing=$(cd "$folder" 2>/dev/null && ls | sort | tr '\n' ' ')
+[ "$listing" = "LICENSE.txt README.txt particle.bmp particles.exe " ] || fail "Program Files\\Particles holds: $listing"
+
+# Per machine, the shortcut belongs in the common Start Menu; Wine 8 puts it in the user's.
+shortcut=$(find "$drive/ProgramData/Microsoft/Windows/Start Menu/Programs" \
+  "$drive/users"/*/"AppData/Roaming/Microsoft/Windows/Start Menu/Programs" -name Particles.lnk 2>/dev/null | head -n 1)
+[ -n "$shortcut" ] || fail "no Start Menu shortcut Particles.lnk"
+
+entry=$(wine reg query "$uninstall_keys" /s 2>/dev/null | tr -d '\r' |
+  awk '/^HKEY/ { key = $0 } /DisplayName +REG_SZ +Particles$/ { print key; exit }')
+[ -n "$entry" ] || fail "no Apps & features entry named Particles"
+entry_value() { wine reg query "$entry" /v "$1" 2>/dev/null | tr -d '\r' | awk -v name="$1" '$1 == name { $1 = ""; $2 = ""; sub(/^ +/, ""); print }'; }
+[ "$(entry_value DisplayVersion)" = "$VERSION" ] || fail "the entry's version is '$(entry_value DisplayVersion)'"
+[ "$(entry_value Publisher)" = "The Particles developers" ] || fail "the entry's publisher is '$(entry_value Publisher)'"
+grep -q '^MsiExec.exe /X{' <<<"$(entry_value UninstallString)" || fail "the entry does not uninstall: $(entry_value UninstallString)"
+# Apps & features shows the product's ProductIcon, kept in the installer's folder for the product.
+product_code=$(sed -E 's/.*\\//' <<<"$entry")
+icon=$(registry_files | grep -F '"ProductIcon"=' | grep -F "$product_code" || true)
+icon_file=$(sed -E 's/.*"C:\\\\(.*)"$/\1/; s/\\\\/\//g' <<<"$icon")
+[ -n "$icon" ] && [ -s "$drive/$icon_file" ] || fail "the entry has no icon: ${icon:-no ProductIcon for $product_code}"
+cmp -s "$drive/$icon_file" "$ICON" || fail "the entry's icon is not the program's"
+
+# Started as the shortcut starts it: the target in the working folder the shortcut names.
+(cd "$work" && exec wine "$START_SHORTCUT" "$(winepath -w "$shortcut")" >"$work/shortcut" 2>"$work/stderr") &
+launcher=$!
+started() { grep -q '^working folder:' "$work/shortcut" 2>/dev/null; }
+wait_until 30 started || fail "the shortcut could not be read: $(cat "$work/stderr")"
+target=$(tr -d '\r' <"$work/shortcut" | sed -n 's/^target: //p')
+working_folder=$(tr -d '\r' <"$work/shortcut" | sed -n 's/^working folder: //p')
+[ "$target" = 'C:\Program Files\Particles\particles.exe' ] || fail "the shortcut's target is $target"
+# Windows Installer writes folders with their final backslash.
+[ "${working_folder%\\}" = 'C:\Program Files\Particles' ] || fail "the shortcut's working folder is $working_folder"
+wait_until 30 found_program_in_prefix || fail "the program did not start from the shortcut"
+wait_for_main_window
+focus "$window"
+glowing() { shoot "$work/cloud.png"; tint_is "$work/cloud.png" 2 1; }
+wait_until 15 glowing || fail "the program started from the shortcut shows no glowing particles"
+xdotool key Escape
+pid=$launcher
+expect_exit 0
+
+wine msiexec /x "$INSTALLER" /qn || fail "the silent uninstall ended with $?"
+wineserver -w
+[ ! -e "$folder" ] || fail "Program Files\\Particles is left: $(ls "$folder")"
+left=$(comm -13 "$work/files-before" <(files_and_our_folders))
+[ -z "$left" ] || fail "files left after uninstalling: $left"
+left=$(comm -13 <(sort "$work/registry-before") <(registry_files | ours | sort))
+[ -z "$left" ] || fail "registry entries left after uninstalling: $left"
+echo "Windows installer test passed"
