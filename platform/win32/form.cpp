@@ -50,8 +50,8 @@ LRESULT CALLBACK FormWindowProcedure(HWND window, UINT message, WPARAM wParam, L
   switch (message) {
     case WM_SIZE:
       // Sizes reported while the window is still being made reach no handler: as on every
-      // system, the first resize notification comes when the form is shown. A minimized
-      // window keeps the size it is given back with.
+      // system, the first resize notification comes when the form is shown. Minimizing
+      // reports none: the projection stays the one the window is restored to.
       if (form->Native() != nullptr && form->Native()->shown && wParam != SIZE_MINIMIZED) {
         Form::Notify(form->OnResize);
       }
