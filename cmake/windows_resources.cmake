@@ -1,6 +1,6 @@
 # The Windows program's resources, compiled in by windres: the icon, made at build time from the
-# project's icon image at the sizes Windows shows (ImageMagick scales, icoutils packs, 32-bit
-# images with the largest stored as PNG), the version block and the application manifest.
+# icon's master at the sizes Windows shows (scaled as in cmake/icon.cmake; icoutils packs them as
+# 32-bit images, the largest stored as PNG), the version block and the application manifest.
 enable_language(RC)
 
 set(PARTICLES_PUBLISHER "The Particles developers")
@@ -20,28 +20,24 @@ endforeach()
 list(JOIN version_numbers "." PARTICLES_VERSION_FULL)
 list(JOIN version_numbers "," PARTICLES_VERSION_COMMAS)
 
-find_program(PARTICLES_CONVERT convert REQUIRED)
 find_program(PARTICLES_ICOTOOL icotool REQUIRED)
-set(icon_master ${PROJECT_SOURCE_DIR}/assets/particles.png)
 set(PARTICLES_ICON_FILE ${CMAKE_CURRENT_BINARY_DIR}/particles.ico)
+set(icon_folder ${CMAKE_CURRENT_BINARY_DIR}/windows-icon)
+file(MAKE_DIRECTORY ${icon_folder})
 set(icon_images)
-set(icon_commands)
+set(icon_arguments)
 foreach(size 16 24 32 48 64 256)
-  set(image ${CMAKE_CURRENT_BINARY_DIR}/icon/${size}.png)
-  # PNG32: RGBA whatever the master's own colour type, as icotool packs it.
-  list(APPEND icon_commands COMMAND ${PARTICLES_CONVERT} ${icon_master} -resize ${size}x${size}!
-       PNG32:${image})
+  particles_scaled_icon(${size} ${icon_folder}/${size}.png)
+  list(APPEND icon_images ${icon_folder}/${size}.png)
   if(size EQUAL 256)
-    list(APPEND icon_images -r ${image})
+    list(APPEND icon_arguments -r ${icon_folder}/${size}.png)
   else()
-    list(APPEND icon_images ${image})
+    list(APPEND icon_arguments ${icon_folder}/${size}.png)
   endif()
 endforeach()
 add_custom_command(OUTPUT ${PARTICLES_ICON_FILE}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/icon
-  ${icon_commands}
-  COMMAND ${PARTICLES_ICOTOOL} -c -b 32 -o ${PARTICLES_ICON_FILE} ${icon_images}
-  DEPENDS ${icon_master}
+  COMMAND ${PARTICLES_ICOTOOL} -c -b 32 -o ${PARTICLES_ICON_FILE} ${icon_arguments}
+  DEPENDS ${icon_images}
   COMMENT "Making the Windows icon from assets/particles.png")
 # One target makes it, so that the two programs that take it never make it at once.
 add_custom_target(particles_icon DEPENDS ${PARTICLES_ICON_FILE})
