@@ -48,8 +48,10 @@ cmp -s "$drive/$icon_file" "$ICON" || fail "the entry's icon is not the program'
 # Started as the shortcut starts it: the target in the working folder the shortcut names.
 (cd "$work" && exec wine "$START_SHORTCUT" "$(winepath -w "$shortcut")" >"$work/shortcut" 2>"$work/stderr") &
 launcher=$!
-started() { grep -q '^working folder:' "$work/shortcut" 2>/dev/null; }
-wait_until 30 started || fail "the shortcut could not be read: $(cat "$work/stderr")"
+read_shortcut() { grep -q '^working folder:' "$work/shortcut" 2>/dev/null; }
+read_or_ended() { read_shortcut || ! kill -0 "$launcher" 2>/dev/null; }
+wait_until 30 read_or_ended && read_shortcut ||
+  fail "the shortcut could not be read: $(cat "$work/stderr")$(kill -0 "$launcher" 2>/dev/null || echo " (start_shortcut ended)")"
 target=$(tr -d '\r' <"$work/shortcut" | sed -n 's/^target: //p')
 working_folder=$(tr -d '\r' <"$work/shortcut" | sed -n 's/^working folder: //p')
 [ "$target" = 'C:\Program Files\Particles\particles.exe' ] || fail "the shortcut's target is $target"
