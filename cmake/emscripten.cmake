@@ -1,0 +1,10 @@
+# Building the page with Debian's emscripten: its own platform file does the work; the tests run
+# under node, which needs --no-experimental-fetch to run emcc's output (node 18 and later).
+include(/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake)
+find_program(PARTICLES_NODE NAMES nodejs node REQUIRED)
+set(CMAKE_CROSSCOMPILING_EMULATOR "${PARTICLES_NODE};--no-experimental-fetch"
+    CACHE STRING "Runs the test programs" FORCE)
+# Bitmap loading reports a refused file by an exception the texture build catches: C++ exceptions
+# must be caught in the page too (Emscripten leaves catching off by default).
+set(CMAKE_CXX_FLAGS_INIT "-fexceptions")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-fexceptions")

@@ -1,0 +1,101 @@
+// The web backend's application. A page has no loop of its own to block in: Run shows the main
+// form and hands over to the browser's event loop. Animation frames make the idle turns while the
+// idle hook asks for them; once it is content they stop, and the next event (a key, the focus,
+// the page shown again) starts them again, as the desktop loop sleeps until the next event.
+#include "platform/application.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <cstdint>
+#include <functional>
+
+#include "platform/exception.h"
+#include "platform/web/event_turns.h"
+
+namespace platform {
+namespace {
+
+constexpr int StatusOfSuccess = 0;
+constexpr int StatusOfFailure = 1;
+
+// What Run leaves for the browser's callbacks; empty until Run.
+struct Loop {
+  std::function<bool()> terminated;
+  std::function<bool()> idleTurnDone;  // one call of the idle hook: its `done`
+  std::function<void(int status)> end;
+};
+Loop loop;
+bool idleTurnsRunning = false;
+bool ended = false;
+
+// The runtime's exit unwinds the code that calls it, which the browser's event handlers do not
+// expect: it comes once the event that ended the program has returned.
+void ExitRuntime(void* status) {
+  emscripten_force_exit(static_cast<int>(reinterpret_cast<std::intptr_t>(status)));
+}
+
+EM_BOOL IdleTurn(double, void*) {
+  bool done = true;
+  try {
+    done = loop.idleTurnDone();
+  } catch (const std::exception& error) {
+    FailWithException(error);
+  }
+  if (!ended && loop.terminated()) loop.end(StatusOfSuccess);
+  idleTurnsRunning = !done && !ended;
+  return idleTurnsRunning ? EM_TRUE : EM_FALSE;
+}
+
+}  // namespace
+
+void AfterBrowserEvent(bool resumeIdleTurns) {
+  if (!loop.end || ended) return;
+  if (loop.terminated()) {
+    loop.end(StatusOfSuccess);
+    return;
+  }
+  if (resumeIdleTurns && !idleTurnsRunning) {
+    idleTurnsRunning = true;
+    emscripten_request_animation_frame_loop(IdleTurn, nullptr);
+  }
+}
+
+void FailWithException(const std::exception& error) {
+  TheApplication().ShowException(error);
+  if (loop.end && !ended) loop.end(StatusOfFailure);
+}
+
+void Application::Initialize() {
+  if (EM_ASM_INT({ return document.getElementById('canvas') == null; })) {
+    throw Exception("Cannot open a display: the page has no canvas");
+  }
+  initialized_ = true;
+}
+
+// The page's events stop with the forms that receive them.
+void Application::StopWindowSystem() {}
+
+void Application::Run() {
+  if (mainForm_ == nullptr) return;
+  loop.terminated = [this] { return terminated_; };
+  loop.idleTurnDone = [this] {
+    bool done = true;
+    if (OnIdle) OnIdle(done);
+    return done;
+  };
+  // As the desktop entry ends after its loop: the forms go, then the program ends with its status
+  // (the page's Module.onExit says so). The application object itself stays, as main's frame does.
+  loop.end = [this](int status) {
+    ended = true;
+    DestroyForms();
+    StopWindowSystem();
+    initialized_ = false;
+    emscripten_async_call(ExitRuntime, reinterpret_cast<void*>(std::intptr_t{status}), 0);
+  };
+  mainForm_->Show();
+  AfterBrowserEvent(true);
+  emscripten_exit_with_live_runtime();
+}
+
+}  // namespace platform

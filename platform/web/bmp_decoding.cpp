@@ -1,0 +1,223 @@
+// BMP decoding of our own for the page, of every file the screening passes: 1, 4 and 8 bits with a
+// palette, run-length coded 4 and 8 bits, 16 and 32 bits with default or given masks, 24 bits.
+// The browser's own image decoder would be the natural counterpart of SDL's and GDI's, but it only
+// answers asynchronously (createImageBitmap, Image.decode), after start-up has gone on, and it
+// reads the files the format leaves open its own way. Where a file leaves room, this decoder reads
+// it as SDL's decoder does on Linux: a palette cut short is white byte by byte from the file's
+// end, pixels a run-length stream skips keep colour 0, a run-length image marked top-down still
+// runs bottom-up, an index beyond a plain image's palette is refused.
+#include "platform/bmp_decoding.h"
+
+#include <string>
+
+#include "platform/bmp_layout.h"
+#include "platform/exception.h"
+
+namespace platform {
+namespace {
+
+using namespace bmp;
+
+constexpr std::uint32_t MaskBytes = 12;  // red, green and blue masks of a bit-field image
+constexpr std::uint8_t Missing = 0xFF;   // a palette byte beyond the file's end
+
+struct Layout {
+  int width = 0;
+  int rows = 0;
+  bool topDown = false;
+  std::uint32_t bitsPerPixel = 0;
+  std::uint32_t compression = CompressionNone;
+  std::uint32_t masks[3] = {};  // red, green, blue
+};
+
+[[noreturn]] void Refuse(const std::string& why) {
+  throw Exception("the decoder refused it: " + why);
+}
+
+PixelColor Color(std::uint32_t red, std::uint32_t green, std::uint32_t blue) {
+  return red | green << 8 | blue << 16;
+}
+
+Layout ReadLayout(const std::uint8_t* data, std::size_t size) {
+  const std::uint8_t* header = data + FileHeaderBytes;
+  const std::uint32_t headerBytes = ReadU32(header);
+  Layout layout;
+  std::int32_t height;
+  if (headerBytes == CoreHeaderBytes) {
+    layout.width = ReadS16(header + 4);
+    height = ReadS16(header + 6);
+    // The old header's sizes are unsigned: such a height is tens of thousands of rows.
+    if (height < 0) Refuse("the pixel data is truncated");
+    layout.bitsPerPixel = ReadU16(header + 10);
+  } else {
+    layout.width = ReadS32(header + 4);
+    height = ReadS32(header + 8);
+    layout.bitsPerPixel = ReadU16(header + 14);
+    layout.compression = ReadU32(header + 16);
+  }
+  // Run-length images run bottom-up whatever their height's sign.
+  const bool runLength =
+      layout.compression == CompressionRle8 || layout.compression == CompressionRle4;
+  layout.topDown = height < 0 && !runLength;
+  layout.rows = height < 0 ? -height : height;
+
+  if (layout.compression == CompressionBitfields) {
+    // Newer headers hold the masks themselves; the 40-byte one is followed by them.
+    const std::size_t at = FileHeaderBytes + InfoHeaderBytes;
+    if (at + MaskBytes > size) Refuse("the masks are missing");
+    for (int channel = 0; channel < 3; ++channel) {
+      layout.masks[channel] = ReadU32(data + at + 4 * channel);
+    }
+  } else if (layout.bitsPerPixel == 16) {
+    layout.masks[0] = 0x7C00, layout.masks[1] = 0x03E0, layout.masks[2] = 0x001F;
+  } else if (layout.bitsPerPixel == 32) {
+    layout.masks[0] = 0xFF0000, layout.masks[1] = 0x00FF00, layout.masks[2] = 0x0000FF;
+  }
+  return layout;
+}
+
+// The palette as the file gives it, every entry the depth allows: what the file does not hold
+// reads white.
+std::vector<PixelColor> ReadPalette(const std::uint8_t* data, std::size_t size,
+                                    const Layout& layout, std::uint32_t& entries) {
+  const std::uint32_t headerBytes = ReadU32(data + FileHeaderBytes);
+  const std::uint32_t colorsUsed =
+      headerBytes == CoreHeaderBytes ? 0 : ReadU32(data + FileHeaderBytes + 32);
+  const std::uint32_t capacity = 1u << layout.bitsPerPixel;
+  entries = colorsUsed != 0 ? colorsUsed : capacity;
+  const std::size_t table = FileHeaderBytes + headerBytes;
+  const std::size_t entryBytes = headerBytes == CoreHeaderBytes ? 3 : 4;
+  const auto byte = [&](std::size_t entry, std::size_t which) -> std::uint32_t {
+    const std::size_t at = table + entry * entryBytes + which;
+    return at < size ? data[at] : Missing;
+  };
+  std::vector<PixelColor> palette(capacity, Color(Missing, Missing, Missing));
+  for (std::uint32_t i = 0; i < entries; ++i)
+    palette[i] = Color(byte(i, 2), byte(i, 1), byte(i, 0));
+  return palette;
+}
+
+// One channel of a packed pixel, widened to 8 bits by repeating its bits.
+std::uint32_t Channel(std::uint32_t pixel, std::uint32_t mask) {
+  if (mask == 0) return 0;
+  int shift = 0;
+  while (((mask >> shift) & 1) == 0) ++shift;
+  int bits = 0;
+  while (shift + bits < 32 && ((mask >> (shift + bits)) & 1) != 0) ++bits;
+  const std::uint32_t value = (pixel & mask) >> shift;
+  if (bits >= 8) return (value >> (bits - 8)) & 0xFF;
+  std::uint32_t widened = value << (8 - bits);
+  for (int have = bits; have < 8; have += bits) widened |= (value << (8 - bits)) >> have;
+  return widened & 0xFF;
+}
+
+// Palette indices of a run-length stream, bottom row first; pixels it skips stay 0.
+std::vector<std::uint8_t> ReadRunLengths(const std::uint8_t* stream, std::size_t size,
+                                         const Layout& layout) {
+  std::vector<std::uint8_t> indices(static_cast<std::size_t>(layout.width) * layout.rows, 0);
+  const bool fourBits = layout.bitsPerPixel == 4;
+  std::int64_t x = 0, y = 0;
+  const auto put = [&](std::uint8_t index) {
+    if (x < layout.width && y < layout.rows) {
+      indices[static_cast<std::size_t>(y) * layout.width + x] = index;
+    }
+    ++x;
+  };
+  std::size_t at = 0;
+  while (at + 2 <= size) {
+    const std::uint32_t count = stream[at], code = stream[at + 1];
+    at += 2;
+    if (count > 0) {
+      for (std::uint32_t i = 0; i < count; ++i) {
+        put(fourBits ? (i % 2 == 0 ? code >> 4 : code & 0x0F) : code);
+      }
+      continue;
+    }
+    if (code == 0) {
+      x = 0;
+      ++y;
+    } else if (code == 1) {
+      break;
+    } else if (code == 2) {
+      if (at + 2 > size) break;
+      x += stream[at];
+      y += stream[at + 1];
+      at += 2;
+    } else {
+      const std::size_t bytes = fourBits ? (code + 1) / 2 : code;
+      for (std::uint32_t i = 0; i < code && at + (fourBits ? i / 2 : i) < size; ++i) {
+        const std::uint8_t value = stream[at + (fourBits ? i / 2 : i)];
+        put(fourBits ? (i % 2 == 0 ? value >> 4 : value & 0x0F) : value);
+      }
+      at += (bytes + 1) & ~std::size_t{1};
+    }
+  }
+  return indices;
+}
+
+}  // namespace
+
+DecodedImage DecodeBmp(const std::uint8_t* data, std::size_t size) {
+  const Layout layout = ReadLayout(data, size);
+  const std::uint8_t* pixels = data + ReadU32(data + PixelOffsetField);
+  const std::size_t pixelBytes = size - ReadU32(data + PixelOffsetField);
+
+  DecodedImage image;
+  image.width = layout.width;
+  image.height = layout.rows;
+  image.pixels.resize(static_cast<std::size_t>(image.width) * image.height);
+  // The image's row `row` from the top, as stored.
+  const auto target = [&](int storedRow) -> PixelColor* {
+    const int row = layout.topDown ? storedRow : layout.rows - 1 - storedRow;
+    return &image.pixels[static_cast<std::size_t>(row) * image.width];
+  };
+
+  std::uint32_t entries = 0;
+  if (layout.compression == CompressionRle8 || layout.compression == CompressionRle4) {
+    const std::vector<PixelColor> palette = ReadPalette(data, size, layout, entries);
+    const std::vector<std::uint8_t> indices = ReadRunLengths(pixels, pixelBytes, layout);
+    for (int stored = 0; stored < layout.rows; ++stored) {
+      PixelColor* line = target(stored);
+      for (int column = 0; column < layout.width; ++column) {
+        line[column] = palette[indices[static_cast<std::size_t>(stored) * layout.width + column]];
+      }
+    }
+    return image;
+  }
+
+  const std::size_t rowBytes =
+      ((static_cast<std::size_t>(layout.width) * layout.bitsPerPixel + 31) / 32) * 4;
+  std::vector<PixelColor> palette;
+  if (layout.bitsPerPixel <= 8) palette = ReadPalette(data, size, layout, entries);
+  for (int stored = 0; stored < layout.rows; ++stored) {
+    const std::uint8_t* source = pixels + stored * rowBytes;
+    PixelColor* line = target(stored);
+    for (int column = 0; column < layout.width; ++column) {
+      switch (layout.bitsPerPixel) {
+        case 24: {
+          const std::uint8_t* bgr = source + column * 3;
+          line[column] = Color(bgr[2], bgr[1], bgr[0]);
+          break;
+        }
+        case 16:
+        case 32: {
+          const std::uint32_t pixel = layout.bitsPerPixel == 16 ? ReadU16(source + column * 2)
+                                                                : ReadU32(source + column * 4);
+          line[column] = Color(Channel(pixel, layout.masks[0]), Channel(pixel, layout.masks[1]),
+                               Channel(pixel, layout.masks[2]));
+          break;
+        }
+        default: {
+          const std::size_t bit = static_cast<std::size_t>(column) * layout.bitsPerPixel;
+          const std::uint32_t index = (source[bit / 8] >> (8 - layout.bitsPerPixel - bit % 8)) &
+                                      ((1u << layout.bitsPerPixel) - 1);
+          if (index >= entries) Refuse("a colour index lies beyond the palette");
+          line[column] = palette[index];
+        }
+      }
+    }
+  }
+  return image;
+}
+
+}  // namespace platform

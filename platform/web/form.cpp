@@ -1,0 +1,133 @@
+// The web backend's form: the page's canvas, sized in CSS pixels with a drawing buffer of device
+// pixels, and the page's key, focus, visibility and resize events as its notifications.
+#include "platform/form.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <cmath>
+
+#include "platform/backend.h"
+#include "platform/exception.h"
+#include "platform/web/event_turns.h"
+#include "platform/web/key_translation.h"
+#include "platform/web/native_window.h"
+
+namespace platform {
+namespace {
+
+constexpr bool ResumeIdleTurns = true;
+
+Form& FormOf(void* userData) { return *static_cast<Form*>(userData); }
+
+bool CanvasExists() {
+  return EM_ASM_INT({ return document.querySelector(UTF8ToString($0)) != null; }, CanvasSelector) !=
+         0;
+}
+
+void ShowCanvas(bool shown) {
+  EM_ASM({ document.querySelector(UTF8ToString($0)).style.visibility = $1 ? 'visible' : 'hidden'; },
+         CanvasSelector, shown);
+}
+
+// Gives the canvas's drawing buffer the CSS size times the device pixel ratio; true when that
+// changed its size.
+bool FitDrawingBuffer(NativeWindow& native) {
+  const double ratio = emscripten_get_device_pixel_ratio();
+  const int width = static_cast<int>(std::lround(native.cssWidth * ratio));
+  const int height = static_cast<int>(std::lround(native.cssHeight * ratio));
+  if (width == native.bufferWidth && height == native.bufferHeight) return false;
+  native.bufferWidth = width;
+  native.bufferHeight = height;
+  emscripten_set_canvas_element_size(CanvasSelector, width, height);
+  return true;
+}
+
+EM_BOOL KeyDown(int, const EmscriptenKeyboardEvent* event, void* userData) {
+  const VirtualKey key = TranslateKeyCode(event->code);
+  ShiftState shift;
+  shift.shift = event->shiftKey;
+  shift.control = event->ctrlKey;
+  shift.alt = event->altKey;
+  const bool taken = FormTakesKey(event->code, shift.control || shift.alt || event->metaKey);
+  HandleBrowserEvent([&] { FormOf(userData).NotifyKeyDown(key, shift); }, ResumeIdleTurns);
+  return taken ? EM_TRUE : EM_FALSE;  // true: the browser's own action is prevented
+}
+
+EM_BOOL FocusChanged(int eventType, const EmscriptenFocusEvent*, void* userData) {
+  NativeWindow* native = FormOf(userData).Native();
+  native->focused = eventType == EMSCRIPTEN_EVENT_FOCUS;
+  HandleBrowserEvent([] {}, native->focused);
+  return EM_FALSE;
+}
+
+EM_BOOL VisibilityChanged(int, const EmscriptenVisibilityChangeEvent* event, void* userData) {
+  if (event->hidden) return EM_FALSE;
+  HandleBrowserEvent([&] { Form::Notify(FormOf(userData).OnPaint); }, ResumeIdleTurns);
+  return EM_FALSE;
+}
+
+// The device pixel ratio changes with the page's zoom and when the page moves to another screen.
+EM_BOOL WindowResized(int, const EmscriptenUiEvent*, void* userData) {
+  Form& form = FormOf(userData);
+  HandleBrowserEvent(
+      [&] {
+        if (FitDrawingBuffer(*form.Native())) Form::Notify(form.OnResize);
+      },
+      ResumeIdleTurns);
+  return EM_FALSE;
+}
+
+void ListenToPage(Form* form) {
+  const char* window = EMSCRIPTEN_EVENT_TARGET_WINDOW;
+  emscripten_set_keydown_callback(window, form, false, form != nullptr ? KeyDown : nullptr);
+  emscripten_set_focus_callback(window, form, false, form != nullptr ? FocusChanged : nullptr);
+  emscripten_set_blur_callback(window, form, false, form != nullptr ? FocusChanged : nullptr);
+  emscripten_set_resize_callback(window, form, false, form != nullptr ? WindowResized : nullptr);
+  emscripten_set_visibilitychange_callback(form, false,
+                                           form != nullptr ? VisibilityChanged : nullptr);
+}
+
+}  // namespace
+
+void UnhookForm(NativeWindow&) { ListenToPage(nullptr); }
+
+// The canvas belongs to the page and stays, showing the last frame.
+void DestroyNativeWindow(NativeWindow* native) { delete native; }
+
+bool Form::CreateNativeWindow(bool withOpenGL) {
+  if (native_ != nullptr) return true;
+  if (!CanvasExists()) return false;
+  native_.reset(new NativeWindow);
+  native_->withOpenGL = withOpenGL;
+  // No focus event comes when the page loads: the page says whether it has the focus.
+  native_->focused = EM_ASM_INT({ return document.hasFocus(); }) != 0;
+  native_->cssWidth = placement_.clientWidth;
+  native_->cssHeight = placement_.clientHeight;
+  ShowCanvas(false);
+  emscripten_set_element_css_size(CanvasSelector, native_->cssWidth, native_->cssHeight);
+  FitDrawingBuffer(*native_);
+  ListenToPage(this);
+  return true;
+}
+
+bool Form::HasOpenGLSurface() const { return native_ != nullptr && native_->withOpenGL; }
+
+void Form::Show() {
+  if (native_ == nullptr && !CreateNativeWindow(false)) {
+    throw Exception("Cannot create the window: the page has no canvas");
+  }
+  ShowCanvas(true);
+  Notify(OnResize);
+  // A canvas shows only what is drawn into it: the first paint comes from here, as the desktop's
+  // expose of a newly shown window.
+  Notify(OnPaint);
+}
+
+bool Form::Active() const { return native_ != nullptr && native_->focused; }
+
+int Form::ClientWidth() const { return native_ != nullptr ? native_->bufferWidth : 0; }
+
+int Form::ClientHeight() const { return native_ != nullptr ? native_->bufferHeight : 0; }
+
+}  // namespace platform

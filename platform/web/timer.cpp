@@ -1,0 +1,36 @@
+// The web backend's timer: the browser's setInterval, whose callbacks run on the page's one
+// thread between animation frames, also while the page has no focus. Each tick carries the
+// timer's serial number to the registry of live timers.
+#include <emscripten/eventloop.h>
+
+#include <string>
+
+#include "platform/backend.h"
+#include "platform/web/event_turns.h"
+
+namespace platform {
+namespace {
+
+constexpr bool ResumeIdleTurns = false;  // a tick changes nothing the idle hook looks at
+
+void PostTick(void* serial) {
+  HandleBrowserEvent([serial] { DeliverTimerTick(reinterpret_cast<std::uintptr_t>(serial)); },
+                     ResumeIdleTurns);
+}
+
+}  // namespace
+
+bool StartNativeTimer(std::uint32_t intervalMs, NativeTimer& timer, std::string&) {
+  static std::uintptr_t nextSerial = 1;
+  const std::uintptr_t serial = nextSerial++;
+  const long interval =
+      emscripten_set_interval(PostTick, intervalMs, reinterpret_cast<void*>(serial));
+  timer = NativeTimer{serial, static_cast<std::uintptr_t>(interval)};
+  return true;
+}
+
+void StopNativeTimer(const NativeTimer& timer) {
+  emscripten_clear_interval(static_cast<long>(timer.handle));
+}
+
+}  // namespace platform
