@@ -1,11 +1,12 @@
 // Files that pass the screening but whose meaning the format leaves open: a palette the file
-// cuts short, pixels a run-length stream never writes, a run-length image marked top-down. Each system's
-// decoder (SDL's on Linux, GDI's on Windows) must read them alike, as these tables say.
+// cuts short, pixels a run-length stream never writes, a run-length image marked top-down. Each
+// system's decoder (SDL's on Linux, GDI's on Windows) must read them alike, as these tables say.
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "platform/bitmap.h"
+#include "tests/support/bitmap_expectation.h"
 #include "tests/support/bmp_writer.h"
 
 namespace {
@@ -13,23 +14,6 @@ namespace {
 using namespace testing_support;
 
 constexpr platform::PixelColor White = 0xFFFFFF;
-
-struct Expected {
-  const char* name;
-  std::vector<std::uint8_t> file;
-  std::vector<std::vector<platform::PixelColor>> rows;  // 0x00BBGGRR, top row first
-};
-
-BmpImage Rle8Image(int width, int height, std::vector<std::uint8_t> stream) {
-  BmpImage image;
-  image.width = width;
-  image.height = height;
-  image.bitsPerPixel = 8;
-  image.compression = 1;
-  image.palette = {0x102030, 0xA0B0C0};
-  image.pixelData = std::move(stream);
-  return image;
-}
 
 // One 8-bit row of indices 0..3 with a one-entry palette and "colours used" cleared, so that the
 // decoder reads 256 entries: entry 1 from the pixel bytes after the first, the rest from beyond
@@ -47,7 +31,7 @@ std::vector<std::uint8_t> PaletteCutShort() {
 }
 
 TEST(BitmapDecoding, FilesThatLeaveRoomReadAlikeOnEverySystem) {
-  const Expected cases[] = {
+  const ExpectedBitmap cases[] = {
       {"a palette cut short: what is missing reads white",
        PaletteCutShort(),
        {{0x332211, 0x000102, White, White}}},
@@ -61,20 +45,7 @@ TEST(BitmapDecoding, FilesThatLeaveRoomReadAlikeOnEverySystem) {
        EncodeBmp(Rle8Image(2, -2, {2, 1, 0, 0, 2, 0, 0, 1})),
        {{0x302010, 0x302010}, {0xC0B0A0, 0xC0B0A0}}},
   };
-  for (const Expected& expected : cases) {
-    platform::Bitmap bitmap;
-    ASSERT_NO_THROW(bitmap.LoadFromMemory(expected.file.data(), expected.file.size()))
-        << expected.name;
-    for (std::size_t row = 0; row < expected.rows.size(); ++row) {
-      for (std::size_t column = 0; column < expected.rows[row].size(); ++column) {
-        EXPECT_EQ(bitmap.Pixel(static_cast<int>(column), static_cast<int>(row)),
-                  expected.rows[row][column])
-            << expected.name << ": column " << column << ", row " << row;
-      }
-    }
-    EXPECT_EQ(bitmap.Pixel(static_cast<int>(expected.rows[0].size()), 0), platform::InvalidColor)
-        << expected.name << ": no wider than its header says";
-  }
+  for (const ExpectedBitmap& expected : cases) ExpectBitmapReads(expected);
 }
 
 }  // namespace

@@ -5,7 +5,8 @@
 // reads the files the format leaves open its own way. Where a file leaves room, this decoder reads
 // it as SDL's decoder does on Linux: a palette cut short is white byte by byte from the file's
 // end, pixels a run-length stream skips keep colour 0, a run-length image marked top-down still
-// runs bottom-up, an index beyond a plain image's palette is refused.
+// runs bottom-up, an index beyond a plain image's palette is refused and beyond a run-length
+// image's is black, channels of fewer than 8 bits scale rounded down.
 #include "platform/bmp_decoding.h"
 
 #include <string>
@@ -76,8 +77,8 @@ Layout ReadLayout(const std::uint8_t* data, std::size_t size) {
   return layout;
 }
 
-// The palette as the file gives it, every entry the depth allows: what the file does not hold
-// reads white.
+// The palette as the file gives it, every entry the depth allows: what the file cuts short reads
+// white.
 std::vector<PixelColor> ReadPalette(const std::uint8_t* data, std::size_t size,
                                     const Layout& layout, std::uint32_t& entries) {
   const std::uint32_t headerBytes = ReadU32(data + FileHeaderBytes);
@@ -91,13 +92,14 @@ std::vector<PixelColor> ReadPalette(const std::uint8_t* data, std::size_t size,
     const std::size_t at = table + entry * entryBytes + which;
     return at < size ? data[at] : Missing;
   };
-  std::vector<PixelColor> palette(capacity, Color(Missing, Missing, Missing));
+  // Entries beyond those the file says it uses are black (only a run-length image can use them).
+  std::vector<PixelColor> palette(capacity, Color(0, 0, 0));
   for (std::uint32_t i = 0; i < entries; ++i)
     palette[i] = Color(byte(i, 2), byte(i, 1), byte(i, 0));
   return palette;
 }
 
-// One channel of a packed pixel, widened to 8 bits by repeating its bits.
+// One channel of a packed pixel, scaled to 8 bits as SDL scales it: rounded down.
 std::uint32_t Channel(std::uint32_t pixel, std::uint32_t mask) {
   if (mask == 0) return 0;
   int shift = 0;
@@ -106,9 +108,7 @@ std::uint32_t Channel(std::uint32_t pixel, std::uint32_t mask) {
   while (shift + bits < 32 && ((mask >> (shift + bits)) & 1) != 0) ++bits;
   const std::uint32_t value = (pixel & mask) >> shift;
   if (bits >= 8) return (value >> (bits - 8)) & 0xFF;
-  std::uint32_t widened = value << (8 - bits);
-  for (int have = bits; have < 8; have += bits) widened |= (value << (8 - bits)) >> have;
-  return widened & 0xFF;
+  return value * 255 / ((1u << bits) - 1);
 }
 
 // Palette indices of a run-length stream, bottom row first; pixels it skips stay 0.

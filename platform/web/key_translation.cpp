@@ -61,7 +61,7 @@ bool OneAfter(const char* code, const char* prefix, char first, char last, char&
 
 // "F1" to "F12".
 int FunctionKeyNumber(const char* code) {
-  if (code[0] != 'F') return 0;
+  if (code[0] != 'F' || code[1] == '0') return 0;
   int number = 0;
   for (const char* digit = code + 1; *digit != '\0'; ++digit) {
     if (*digit < '0' || *digit > '9' || number > 1) return 0;

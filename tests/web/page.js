@@ -1,0 +1,181 @@
+// What the page tests share: serving a build folder on 127.0.0.1, starting the system's headless
+// Chromium through puppeteer-core, opening the page with the program's animation frames counted,
+// reading the canvas back, and waiting on conditions.
+'use strict';
+
+const fs = require('fs');
+const http = require('http');
+const os = require('os');
+const path = require('path');
+const puppeteer = require('puppeteer-core');
+
+const Chromium = process.env.CHROMIUM || '/usr/bin/chromium';
+const ContentTypes = {
+  '.html': 'text/html',
+  '.js': 'text/javascript',
+  '.wasm': 'application/wasm',
+  '.data': 'application/octet-stream',
+};
+
+// Serves the files of `folder` on a free port of 127.0.0.1; resolves to {url, close}.
+function serveFolder(folder) {
+  const server = http.createServer((request, response) => {
+    const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+    const file = path.join(folder, name === '/' ? 'index.html' : path.normalize(name));
+    fs.readFile(file, (error, data) => {
+      if (error || !file.startsWith(folder)) {
+        response.writeHead(404);
+        response.end();
+        return;
+      }
+      response.writeHead(200, {'Content-Type': ContentTypes[path.extname(file)] || 'text/plain'});
+      response.end(data);
+    });
+  });
+  return new Promise((resolve) => {
+    server.listen(0, '127.0.0.1', () => resolve({
+      url: `http://127.0.0.1:${server.address().port}/`,
+      close: () => new Promise((done) => server.close(done)),
+    }));
+  });
+}
+
+// The system's Chromium, headless, drawing WebGL with SwiftShader, in a profile of its own.
+async function startBrowser() {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'particles-chromium-'));
+  const args = [
+    '--enable-unsafe-swiftshader', '--no-first-run', '--disable-background-networking',
+    '--disable-component-update', '--disable-sync', '--window-size=800,640',
+  ];
+  // Chromium's sandbox refuses to start as root; a normal user keeps it.
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  const browser = await puppeteer.launch({
+    executablePath: Chromium, headless: 'new', args, userDataDir: profile,
+  });
+  const close = browser.close.bind(browser);
+  browser.close = async () => {
+    await close();
+    fs.rmSync(profile, {recursive: true, force: true});
+  };
+  return browser;
+}
+
+// Counts the animation-frame callbacks the page's own code runs (window.programFrames); the tests'
+// own frames (window.browserFrame) are not counted.
+function countProgramFrames() {
+  const request = window.requestAnimationFrame.bind(window);
+  window.programFrames = 0;
+  window.requestAnimationFrame = (callback) => request((time) => {
+    window.programFrames += 1;
+    callback(time);
+  });
+  window.browserFrame = () => new Promise((resolve) => request(resolve));
+}
+
+// Opens the page in a new tab. Options: deviceScaleFactor, beforeLoad (a function run in the
+// page before its scripts). The tab records every box the program shows (alert, answered at
+// once) in page.boxes, and every page error in page.errors.
+async function openPage(browser, url, options = {}) {
+  const page = await browser.newPage();
+  await page.setViewport({width: 800, height: 640, deviceScaleFactor: options.deviceScaleFactor || 1});
+  page.boxes = [];
+  page.errors = [];
+  page.on('dialog', (dialog) => {
+    page.boxes.push(dialog.message());
+    dialog.accept();
+  });
+  page.on('pageerror', (error) => page.errors.push(error.message));
+  await page.evaluateOnNewDocument(countProgramFrames);
+  if (options.beforeLoad) await page.evaluateOnNewDocument(options.beforeLoad);
+  await page.goto(url);
+  return page;
+}
+
+// Brightness of the canvas's pixels as the page shows them: the mean (0..255), the centre of the
+// light (canvas pixels from the top-left) and its spread (brightness-weighted distance from that
+// centre), and the mean of each channel.
+function canvasLight() {
+  const canvas = document.getElementById('canvas');
+  const copy = document.createElement('canvas');
+  copy.width = canvas.width;
+  copy.height = canvas.height;
+  const context = copy.getContext('2d');
+  context.drawImage(canvas, 0, 0);
+  const data = context.getImageData(0, 0, copy.width, copy.height).data;
+  let total = 0, x = 0, y = 0, red = 0, green = 0, blue = 0;
+  for (let i = 0, pixel = 0; i < data.length; i += 4, ++pixel) {
+    const light = data[i] + data[i + 1] + data[i + 2];
+    red += data[i];
+    green += data[i + 1];
+    blue += data[i + 2];
+    total += light;
+    x += light * (pixel % copy.width);
+    y += light * Math.floor(pixel / copy.width);
+  }
+  const pixels = data.length / 4;
+  const centreX = total ? x / total : 0, centreY = total ? y / total : 0;
+  let spread = 0;
+  for (let i = 0, pixel = 0; i < data.length; i += 4, ++pixel) {
+    const light = data[i] + data[i + 1] + data[i + 2];
+    const dx = pixel % copy.width - centreX, dy = Math.floor(pixel / copy.width) - centreY;
+    spread += light * Math.sqrt(dx * dx + dy * dy);
+  }
+  return {
+    mean: total / pixels / 3, centreX, centreY, spread: total ? spread / total : 0,
+    red: red / pixels, green: green / pixels, blue: blue / pixels,
+    width: canvas.width, height: canvas.height,
+  };
+}
+
+function light(page) {
+  return page.evaluate(canvasLight);
+}
+
+// Waits for `condition` (an async function of nothing) to give something true, checking every
+// browser frame of the page; fails with `what` after `seconds`.
+async function waitFor(page, what, condition, seconds = 20) {
+  const deadline = Date.now() + seconds * 1000;
+  let last;
+  while (Date.now() < deadline) {
+    last = await condition();
+    if (last) return last;
+    await page.evaluate(() => window.browserFrame());
+  }
+  throw new Error(`waited ${seconds} s for ${what}`);
+}
+
+// Waits for `count` frames of the browser itself (the page's own frames may have stopped).
+async function browserFrames(page, count) {
+  for (let i = 0; i < count; ++i) await page.evaluate(() => window.browserFrame());
+}
+
+function programFrames(page) {
+  return page.evaluate(() => window.programFrames);
+}
+
+// Waits until the program has drawn `count` more frames.
+async function framesPass(page, count) {
+  const start = await programFrames(page);
+  await waitFor(page, `${count} frames of the program`,
+      async () => (await programFrames(page)) >= start + count);
+}
+
+// The mean of `samples` readings of the light, each a few frames after the last.
+async function averageLight(page, samples = 6) {
+  const sum = {spread: 0, centreX: 0, centreY: 0, mean: 0, red: 0, green: 0, blue: 0};
+  for (let i = 0; i < samples; ++i) {
+    await framesPass(page, 3);
+    const reading = await light(page);
+    for (const key of Object.keys(sum)) sum[key] += reading[key] / samples;
+  }
+  return sum;
+}
+
+async function pressTimes(page, key, times) {
+  for (let i = 0; i < times; ++i) await page.keyboard.press(key);
+}
+
+module.exports = {
+  serveFolder, startBrowser, openPage, light, waitFor, browserFrames, programFrames, framesPass,
+  averageLight, pressTimes,
+};

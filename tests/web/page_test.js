@@ -1,0 +1,238 @@
+// End-to-end tests of the page in headless Chromium: the real program, its real WebGL canvas
+// (SwiftShader), real key events. Usage: node page_test.js BUILD_FOLDER [CASE...]; with no case
+// named, every case runs. Each case opens the page afresh; a case fails with what went wrong.
+'use strict';
+
+const assert = require('assert/strict');
+const {
+  serveFolder, startBrowser, openPage, light, waitFor, browserFrames, programFrames, framesPass,
+  averageLight, pressTimes,
+} = require('./page.js');
+
+// Brightness that says the cloud is drawn: a black canvas reads 0.
+const Glowing = 0.5;
+// Browser frames in which a stopped program must show no frame of its own.
+const StillFrames = 30;
+
+async function runningPage(browser, url, options) {
+  const page = await openPage(browser, url, options);
+  await waitFor(page, 'the cloud to glow', async () => (await light(page)).mean > Glowing);
+  return page;
+}
+
+// The page, its canvas, and after a burst the cloud's spray settled into its fountain.
+async function settledPage(browser, url, options) {
+  const page = await runningPage(browser, url, options);
+  await framesPass(page, 120);
+  return page;
+}
+
+const cases = {
+  async glowsAndAnimates(browser, url) {
+    const page = await runningPage(browser, url);
+    assert.equal(await page.title(), 'particles', 'the page is titled with the program\'s name');
+    const size = await page.evaluate(() => {
+      const canvas = document.getElementById('canvas');
+      const box = canvas.getBoundingClientRect();
+      return [canvas.width, canvas.height, box.width, box.height];
+    });
+    assert.deepEqual(size, [640, 480, 640, 480], 'a 640 x 480 canvas with as many pixels');
+    const first = await light(page);
+    await framesPass(page, 5);
+    const later = await light(page);
+    assert.notDeepEqual(later, first, 'the cloud moves from frame to frame');
+    assert.deepEqual(page.boxes, [], 'no box at start-up');
+    assert.deepEqual(page.errors, []);
+  },
+
+  async pageDownShrinksTheCloudAndDoesNotScroll(browser, url) {
+    const page = await settledPage(browser, url);
+    // Room to scroll, so that a Page Down the browser took would show.
+    await page.evaluate(() => document.body.insertAdjacentHTML('beforeend',
+        '<div style="height: 4000px"></div>'));
+    const before = await averageLight(page);
+    await pressTimes(page, 'PageDown', 200);  // the view from 40 to 60 units away
+    const after = await averageLight(page);
+    assert.ok(after.spread < before.spread * 0.85,
+        `the cloud shrinks: spread ${before.spread.toFixed(1)} -> ${after.spread.toFixed(1)}`);
+    assert.equal(await page.evaluate(() => window.scrollY), 0, 'the page has not scrolled');
+  },
+
+  async keypadFiveThrowsABurst(browser, url) {
+    const page = await settledPage(browser, url);
+    const before = await averageLight(page);
+    await page.keyboard.press('Numpad5');
+    // Every particle back at the centre, then thrown out far wider than the fountain.
+    await framesPass(page, 5);
+    const gathered = await light(page);
+    assert.ok(gathered.spread < before.spread * 0.6,
+        `the burst starts at the centre: ${before.spread.toFixed(1)} -> ${gathered.spread.toFixed(1)}`);
+    await framesPass(page, 75);
+    const thrown = await light(page);
+    assert.ok(thrown.spread > before.spread * 1.1,
+        `the burst throws the cloud wide: ${before.spread.toFixed(1)} -> ${thrown.spread.toFixed(1)}`);
+  },
+
+  async keypadEightHeldRepeats(browser, url) {
+    const page = await settledPage(browser, url);
+    const before = await averageLight(page);
+    assert.ok(before.centreY > 240, 'the fountain falls below the centre at first');
+    // Held down: the first press, then the keyboard's repeats.
+    for (let i = 0; i < 160; ++i) await page.keyboard.down('Numpad8');
+    await page.keyboard.up('Numpad8');
+    await waitFor(page, 'the spray to rise above the centre',
+        async () => (await averageLight(page, 3)).centreY < 240 - 20);
+  },
+
+  async f1StartsTheColourCycle(browser, url) {
+    const page = await settledPage(browser, url);
+    const before = await averageLight(page);
+    assert.ok(before.red > before.green * 1.3, 'the reborn particles are red at first');
+    await page.keyboard.press('F1');
+    // Once a second the next palette row: yellow, then green-yellow, then green.
+    await waitFor(page, 'green to overtake red',
+        async () => {
+          const now = await averageLight(page, 2);
+          return now.green > now.red;
+        }, 30);
+  },
+
+  async leftAndRightTiltTheSpray(browser, url) {
+    const page = await settledPage(browser, url);
+    await pressTimes(page, 'ArrowLeft', 40);  // bias -200: the spray leaves to the left
+    await waitFor(page, 'the spray to lean left',
+        async () => (await averageLight(page, 3)).centreX < 320 - 40);
+    await pressTimes(page, 'ArrowRight', 80);  // bias +200
+    await waitFor(page, 'the spray to lean right',
+        async () => (await averageLight(page, 3)).centreX > 320 + 40);
+  },
+
+  async withoutTheFocusNothingIsDrawn(browser, url) {
+    const page = await runningPage(browser, url);
+    await page.evaluate(() => window.dispatchEvent(new Event('blur')));
+    await browserFrames(page, 2);
+    const stopped = await programFrames(page);
+    const still = await light(page);
+    await browserFrames(page, StillFrames);
+    assert.equal(await programFrames(page), stopped, 'no animation frame runs without the focus');
+    assert.deepEqual(await light(page), still, 'nothing is drawn without the focus');
+    await page.evaluate(() => window.dispatchEvent(new Event('focus')));
+    await framesPass(page, 5);
+    assert.notDeepEqual(await light(page), still, 'the animation goes on with the focus');
+
+    // Another tab in front: the page is hidden, then shown again with one paint.
+    const other = await browser.newPage();
+    await other.bringToFront();
+    await page.bringToFront();
+    await framesPass(page, 5);
+    await other.close();
+  },
+
+  async devicePixelRatioTwoDrawsAtFullResolution(browser, url) {
+    const page = await settledPage(browser, url, {deviceScaleFactor: 2});
+    const size = await page.evaluate(() => {
+      const canvas = document.getElementById('canvas');
+      const box = canvas.getBoundingClientRect();
+      return [canvas.width, canvas.height, box.width, box.height];
+    });
+    assert.deepEqual(size, [1280, 960, 640, 480], 'a 1280 x 960 buffer on a 640 x 480 canvas');
+    await page.keyboard.press('Numpad5');  // a burst is centred on the origin
+    await framesPass(page, 3);
+    const burst = await light(page);
+    assert.ok(Math.abs(burst.centreX - 640) < 80 && Math.abs(burst.centreY - 480) < 80,
+        `the cloud is centred: (${burst.centreX.toFixed(0)}, ${burst.centreY.toFixed(0)})`);
+  },
+
+  async withoutTheSpriteOneBoxAndABlackCanvas(browser, url) {
+    const page = await openPage(browser, url, {beforeLoad: removeSpriteBeforeStart});
+    await waitFor(page, 'a box', async () => page.boxes.length > 0);
+    await framesPass(page, 10);
+    assert.deepEqual(page.boxes, ['particles\n\nGL initialization failed.']);
+    assert.equal((await light(page)).mean, 0, 'the canvas stays black');
+    await page.keyboard.press('Escape');
+    await waitFor(page, 'the end', async () => (await statusLine(page)).includes('ended'));
+  },
+
+  async withoutWebGLTheFailingStepsSayso(browser, url) {
+    const page = await openPage(browser, url, {beforeLoad: removeWebGL});
+    await waitFor(page, 'three boxes', async () => page.boxes.length >= 3);
+    await framesPass(page, 5);
+    assert.deepEqual(page.boxes, [
+      'Error\n\nChoosePixelFormat failed', 'particles\n\nCreateContext failed.',
+      'particles\n\nMakeCurrent failed.',
+    ]);
+    assert.deepEqual(page.errors, [], 'the program goes on without an error');
+  },
+
+  async escapeEndsTheProgram(browser, url) {
+    const page = await runningPage(browser, url);
+    await page.keyboard.press('Escape');
+    await waitFor(page, 'the page to say the program ended',
+        async () => (await statusLine(page)) ===
+            'The program has ended. Reload the page to start it again.');
+    const ended = await programFrames(page);
+    await browserFrames(page, StillFrames);
+    assert.equal(await programFrames(page), ended, 'no frame after the end');
+    assert.deepEqual(page.errors, []);
+  },
+};
+
+function statusLine(page) {
+  return page.evaluate(() => document.getElementById('status').textContent);
+}
+
+// Runs in the page before its scripts: once the page's file system holds the sprite, it goes.
+function removeSpriteBeforeStart() {
+  let module;
+  Object.defineProperty(window, 'Module', {
+    get: () => module,
+    set: (value) => {
+      module = value;
+      // The program's script sets Module again to the same object.
+      if (value.spriteRemoved) return;
+      value.spriteRemoved = true;
+      const started = value.onRuntimeInitialized;
+      value.onRuntimeInitialized = () => {
+        FS.unlink('particle.bmp');  // eslint-disable-line no-undef
+        if (started) started();
+      };
+    },
+  });
+}
+
+// Runs in the page before its scripts: a browser without WebGL.
+function removeWebGL() {
+  delete window.WebGLRenderingContext;
+  const getContext = HTMLCanvasElement.prototype.getContext;
+  HTMLCanvasElement.prototype.getContext = function(kind, ...rest) {
+    return /webgl/.test(kind) ? null : getContext.call(this, kind, ...rest);
+  };
+}
+
+async function main() {
+  const [folder, ...names] = process.argv.slice(2);
+  const chosen = names.length ? names : Object.keys(cases);
+  const server = await serveFolder(require('path').resolve(folder));
+  const browser = await startBrowser();
+  let failures = 0;
+  for (const name of chosen) {
+    if (!cases[name]) throw new Error(`no case ${name}`);
+    const started = Date.now();
+    try {
+      await cases[name](browser, server.url);
+      console.log(`ok ${name} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
+    } catch (error) {
+      failures += 1;
+      console.log(`FAILED ${name}: ${error.message}`);
+    }
+    for (const page of await browser.pages()) await page.close();
+  }
+  await browser.close();
+  await server.close();
+  process.exit(failures ? 1 : 0);
+}
+
+main().catch((error) => {
+  console.error(error);
+  process.exit(2);
+});
