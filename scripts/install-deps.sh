@@ -41,7 +41,15 @@ packages=(
   # read back by wrestool (icoutils); its installer is built by wixl (an MSI); the test of its
   # console answers runs a console in tmux.
   icoutils wixl tmux
+  # The web page: Emscripten (with its LLVM, binaryen and node), the headless browser its tests
+  # drive, and node for the page tests' driver (npm is added below where none is present).
+  emscripten chromium nodejs
 )
+# A node from outside Debian (NodeSource's nodejs) brings its own npm, which Debian's npm package
+# conflicts with: Debian's is installed only where no npm exists.
+if ! command -v npm >/dev/null; then
+  packages+=(npm)
+fi
 
 missing=()
 for package in "${packages[@]}"; do

@@ -2,8 +2,8 @@
 # Installs what is missing, builds, and runs every test through CTest on a virtual X display
 # (Xvfb with Mesa's software OpenGL; the end-to-end tests start displays of their own). Then the
 # unit and OpenGL tests again in a build with AddressSanitizer and UndefinedBehaviorSanitizer,
-# a one-minute run of the sprite loader's fuzzer from its seed corpus, and the Windows program's
-# tests under Wine.
+# a one-minute run of the sprite loader's fuzzer from its seed corpus, the Windows program's
+# tests under Wine, and the web page's tests under node and in headless Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/virtual-display.sh
@@ -22,3 +22,6 @@ BUILD_DIR=build-sanitize scripts/build.sh -DPARTICLES_SANITIZE=ON
 
 echo "== The Windows program and its tests under Wine"
 scripts/test-windows.sh
+
+echo "== The web page and its tests under node and in headless Chromium"
+scripts/test-web.sh

@@ -60,10 +60,17 @@ async function startBrowser() {
   return browser;
 }
 
-// Counts the animation-frame callbacks the page's own code runs (window.programFrames); the tests'
-// own frames (window.browserFrame) are not counted.
+// Counts the animation-frame callbacks (window.programFrames) and interval callbacks
+// (window.programTicks) the page's own code runs; the tests' own frames (window.browserFrame) are
+// not counted.
 function countProgramFrames() {
   const request = window.requestAnimationFrame.bind(window);
+  const every = window.setInterval.bind(window);
+  window.programTicks = 0;
+  window.setInterval = (callback, ...rest) => every((...values) => {
+    window.programTicks += 1;
+    callback(...values);
+  }, ...rest);
   window.programFrames = 0;
   window.requestAnimationFrame = (callback) => request((time) => {
     window.programFrames += 1;

@@ -113,6 +113,10 @@ const cases = {
     await browserFrames(page, 2);
     const stopped = await programFrames(page);
     const still = await light(page);
+    // The timer goes on meanwhile: two ticks.
+    const ticks = await page.evaluate(() => window.programTicks);
+    await waitFor(page, 'two timer ticks without the focus',
+        async () => (await page.evaluate(() => window.programTicks)) >= ticks + 2);
     await browserFrames(page, StillFrames);
     assert.equal(await programFrames(page), stopped, 'no animation frame runs without the focus');
     assert.deepEqual(await light(page), still, 'nothing is drawn without the focus');

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Builds the page and its tests (scripts/build-web.sh) in build-web/ (or $BUILD_DIR), runs the
+# unit tests that need no OpenGL under node through CTest, installs the page tests' puppeteer-core
+# (npm ci, from the committed lockfile; it uses the system's Chromium and downloads no browser),
+# and runs the page tests: the page served on 127.0.0.1, driven in headless Chromium.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build_dir="${BUILD_DIR:-build-web}"
+
+echo "== Web build"
+BUILD_DIR="$build_dir" scripts/build-web.sh -DBUILD_TESTING=ON >/dev/null
+echo "== Unit tests under node"
+(cd "$build_dir" && ctest --output-on-failure --timeout 300 -j 8)
+echo "== The page in headless Chromium"
+(cd tests/web && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
+node tests/web/page_test.js "$build_dir"
