@@ -168,6 +168,16 @@ const cases = {
     assert.deepEqual(page.errors, [], 'the program goes on without an error');
   },
 
+  async batchingDrawsTheEmulationsPixels(browser, url) {
+    const page = await openPage(browser, url + 'tests/batching_test.html');
+    const findings = await waitFor(page, 'the batching test page\'s findings',
+        () => page.evaluate(() => window.batchingFindings), 60);
+    assert.ok(findings.litPixels > 10000, `frames with a cloud: ${findings.litPixels} lit pixels`);
+    assert.equal(findings.differingPixels, 0,
+        `${findings.differingPixels} pixels differ between the batched and the emulated frames`);
+    assert.deepEqual(page.errors, []);
+  },
+
   async escapeEndsTheProgram(browser, url) {
     const page = await runningPage(browser, url);
     await page.keyboard.press('Escape');
