@@ -90,6 +90,23 @@ void Floor() {
   Present();
 }
 
+void BareQuad() {
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glColor4f(1, 1, 1, 1);
+  glBegin(GL_TRIANGLE_STRIP);
+  glTexCoord2d(1, 1);
+  glVertex3f(0.5f, 0.5f, InitialViewDepth);
+  glTexCoord2d(0, 1);
+  glVertex3f(-0.5f, 0.5f, InitialViewDepth);
+  glTexCoord2d(1, 0);
+  glVertex3f(0.5f, -0.5f, InitialViewDepth);
+  glTexCoord2d(0, 0);
+  glVertex3f(-0.5f, -0.5f, InitialViewDepth);
+  glEnd();
+  glFlush();
+  Present();
+}
+
 void Program() {
   DrawFrame();
   Present();
@@ -106,11 +123,9 @@ void StartBatched() {
         {0, 0, p.colorR, p.colorG, p.colorB, p.lifetime, p.posX - 0.5f, p.posY - 0.5f, z}};
     for (int corner : {0, 1, 2, 2, 1, 3}) vertices.push_back(corners[corner]);
   }
-  glInterleavedArrays(GL_T2F_C4F_N3F_V3F, 0, nullptr);  // resets the array state
   glEnableClientState(GL_VERTEX_ARRAY);
   glEnableClientState(GL_TEXTURE_COORD_ARRAY);
   glEnableClientState(GL_COLOR_ARRAY);
-  glDisableClientState(GL_NORMAL_ARRAY);
   glTexCoordPointer(2, GL_FLOAT, sizeof(Vertex), &vertices[0].s);
   glColorPointer(4, GL_FLOAT, sizeof(Vertex), &vertices[0].r);
   glVertexPointer(3, GL_FLOAT, sizeof(Vertex), &vertices[0].x);

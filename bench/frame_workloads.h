@@ -1,6 +1,8 @@
-// The frame benchmarks' window and workloads, shared by the runner on Google Benchmark (Linux)
-// and the plain timed runner (Windows, where Debian packages no Google Benchmark for mingw-w64).
+// The frame benchmarks' window and workloads, shared by the runner on Google Benchmark (Linux),
+// the plain timed runner (Windows, where Debian packages no Google Benchmark for mingw-w64) and
+// the page's runner (the web build).
 //   floor     clear + flush + present;
+//   bare      clear + one textured, additively blended quad + flush + present;
 //   program   DrawFrame + present;
 //   batched   the same 1000 quads, same state, from one precomputed vertex array in one call;
 //   engine    the advance step alone over the whole pool, no OpenGL.
@@ -18,6 +20,7 @@ bool SetUp(const std::string& spriteFolder);
 long PassAllocations();
 
 void Floor();
+void BareQuad();
 void Program();
 void StartBatched();  // builds the vertex array from the pool as it stands
 void Batched();

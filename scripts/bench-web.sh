@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Builds the page with its benchmark page (Release, in build-bench-web/) and prints the web
+# figures, measured in headless Chromium (bench/web_bench.js); their latest are in bench/README.md.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+BUILD_DIR=build-bench-web scripts/build-web.sh -DPARTICLES_BENCHMARKS=ON -DBUILD_TESTING=OFF \
+  >/dev/null
+(cd tests/web && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
+node bench/web_bench.js build-bench-web
