@@ -1,5 +1,5 @@
 // A top-level window with the notifications a form handler needs, over the window system's own
-// windows (the backend: SDL2 on Linux, Win32 on Windows).
+// windows (the backend: SDL2 on Linux, Win32 on Windows, a canvas in a web page).
 // Implemented: creation (OnCreate, after construction), resize (OnResize, also when first shown),
 // paint (OnPaint, whenever the window system asks for the window to be drawn; on Wayland also when
 // first shown, since a surface there is neither shown nor exposed before its first frame),
@@ -9,7 +9,7 @@
 // Differs: the icon. SDL gives Icon to the window (X11's _NET_WM_ICON); on Wayland SDL 2.26 has
 // no window icons, and the compositor shows the icon of the desktop entry that the application's
 // WindowClass names. Win32 leaves Icon unused: a window there takes the icon of its window
-// class, which comes from the program's resources.
+// class, which comes from the program's resources. In a web page Icon becomes the page's icon.
 // Left out: mouse input, menus, child controls, the window colour fill before painting (an OpenGL
 // window has no background of its own).
 #pragma once

@@ -30,6 +30,24 @@ void ShowCanvas(bool shown) {
          CanvasSelector, shown);
 }
 
+// The page's icon (the shell's <link rel="icon">) from the form's icon, as a PNG data URL.
+void GivePageIcon(const IconImage& icon) {
+  if (icon.rgba == nullptr || icon.width <= 0 || icon.height <= 0) return;
+  EM_ASM(
+      {
+        var canvas = document.createElement('canvas');
+        canvas.width = $1;
+        canvas.height = $2;
+        var context = canvas.getContext('2d');
+        var image = context.createImageData($1, $2);
+        image.data.set(HEAPU8.subarray($0, $0 + $1 * $2 * 4));
+        context.putImageData(image, 0, 0);
+        var link = document.querySelector('link[rel="icon"]');
+        if (link) link.href = canvas.toDataURL('image/png');
+      },
+      icon.rgba, icon.width, icon.height);
+}
+
 // Gives the canvas's drawing buffer the CSS size times the device pixel ratio; true when that
 // changed its size.
 bool FitDrawingBuffer(NativeWindow& native) {
@@ -108,6 +126,7 @@ bool Form::CreateNativeWindow(bool withOpenGL) {
   emscripten_set_element_css_size(CanvasSelector, native_->cssWidth, native_->cssHeight);
   FitDrawingBuffer(*native_);
   ListenToPage(this);
+  GivePageIcon(Icon);
   return true;
 }
 
