@@ -1,5 +1,36 @@
 // What the web backend keeps for a form: the page's canvas, its drawing-buffer size and whether
-// the page has the keyboard focus.
+// the page has the keyboard focus. The backend's checklist, service by service:
+// Implemented:
+//   Application: Initialize (the page must have its canvas), CreateForm, Run, Terminate,
+//     ShowException. Run shows the main form and returns to the browser: animation frames
+//     (requestAnimationFrame) are the idle turns while the idle hook asks for them; once it is
+//     content they stop, and the next key, focus or page shown starts them again.
+//   Form: the canvas "#canvas", 640 x 480 CSS pixels, its drawing buffer the CSS size times
+//     devicePixelRatio (1280 x 960 at 2), refitted with a resize when the ratio changes (zoom,
+//     another screen). Active while the page has the keyboard focus (window focus and blur,
+//     document.hasFocus() at start). Paint when first shown and whenever the page becomes visible
+//     again. Key-down by KeyboardEvent.code with auto-repeat (key_translation.h). The form's
+//     icon becomes the page's icon.
+//   Timer: setInterval, also while the page has no focus.
+//   GL surface: a WebGL 1 context through the HTML5 API (no alpha, depth, no antialiasing, the
+//     drawing buffer kept); OpenGL 1.1 through Emscripten's emulation (webgl_calls.h).
+//   Bitmap: a BMP decoder of our own (bmp_decoding.cpp); files from Emscripten's in-memory file
+//     system, where the page's "particle.bmp" lies in the current folder.
+//   Boxes: the browser's alert, modal, the caption as its first line.
+// Differs from the desktop backends:
+//   The window place (110, 46) has no meaning in a page: the canvas sits where the page puts it.
+//   The form's caption stays empty; the page's title is the program's name ("particles").
+//   Presenting is the browser's: a frame shows when the event that drew it returns.
+//   The browser keeps its own keys: the form takes from it only those that would scroll the page
+//     or open its help (arrows, Page Up and Down, the keypad, F1) without Control, Alt or Meta.
+//   A timer tick starts no idle turn; a hidden page's timers may be slowed by the browser to
+//     once a minute after some minutes.
+//   The program's end (Escape) ends its runtime: the page then says that it has ended and that
+//     reloading starts it again; the last frame stays on the canvas. Exit status: shown when not 0.
+//   Without WebGL in the browser, ChoosePixelFormat fails; a browser with WebGL that refuses a
+//     context fails CreateContext. Without a context every OpenGL call has no effect.
+// Left out: several forms (there is one canvas), closing by other means than the program's own
+// (a closed tab ends the page without the program's handlers), mouse input, the signals.
 #pragma once
 
 #include "platform/form.h"
