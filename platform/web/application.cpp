@@ -1,7 +1,7 @@
 // The web backend's application. A page has no loop of its own to block in: Run shows the main
 // form and hands over to the browser's event loop. Animation frames make the idle turns while the
-// idle hook asks for them; once it is content they stop, and the next event (a key, the focus,
-// the page shown again) starts them again, as the desktop loop sleeps until the next event.
+// idle hook asks for them; once it is content they stop, and the focus coming back (or a key)
+// starts them again, as the desktop loop sleeps until the next event.
 #include "platform/application.h"
 
 #include <emscripten.h>

@@ -16,7 +16,10 @@
 namespace platform {
 namespace {
 
+// Only the focus and keys (which come with it) change what the idle hook looks at: other events
+// start no animation frames, so that none runs while the page has no focus.
 constexpr bool ResumeIdleTurns = true;
+constexpr bool LeaveIdleTurns = false;
 
 Form& FormOf(void* userData) { return *static_cast<Form*>(userData); }
 
@@ -81,7 +84,7 @@ EM_BOOL FocusChanged(int eventType, const EmscriptenFocusEvent*, void* userData)
 
 EM_BOOL VisibilityChanged(int, const EmscriptenVisibilityChangeEvent* event, void* userData) {
   if (event->hidden) return EM_FALSE;
-  HandleBrowserEvent([&] { Form::Notify(FormOf(userData).OnPaint); }, ResumeIdleTurns);
+  HandleBrowserEvent([&] { Form::Notify(FormOf(userData).OnPaint); }, LeaveIdleTurns);
   return EM_FALSE;
 }
 
@@ -92,7 +95,7 @@ EM_BOOL WindowResized(int, const EmscriptenUiEvent*, void* userData) {
       [&] {
         if (FitDrawingBuffer(*form.Native())) Form::Notify(form.OnResize);
       },
-      ResumeIdleTurns);
+      LeaveIdleTurns);
   return EM_FALSE;
 }
 

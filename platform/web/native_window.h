@@ -4,7 +4,7 @@
 //   Application: Initialize (the page must have its canvas), CreateForm, Run, Terminate,
 //     ShowException. Run shows the main form and returns to the browser: animation frames
 //     (requestAnimationFrame) are the idle turns while the idle hook asks for them; once it is
-//     content they stop, and the next key, focus or page shown starts them again.
+//     content they stop, and the focus coming back (or a key) starts them again.
 //   Form: the canvas "#canvas", 640 x 480 CSS pixels, its drawing buffer the CSS size times
 //     devicePixelRatio (1280 x 960 at 2), refitted with a resize when the ratio changes (zoom,
 //     another screen). Active while the page has the keyboard focus (window focus and blur,
@@ -23,8 +23,10 @@
 //   Presenting is the browser's: a frame shows when the event that drew it returns.
 //   The browser keeps its own keys: the form takes from it only those that would scroll the page
 //     or open its help (arrows, Page Up and Down, the keypad, F1) without Control, Alt or Meta.
-//   A timer tick starts no idle turn; a hidden page's timers may be slowed by the browser to
-//     once a minute after some minutes.
+//   Only the focus and keys start idle turns again: a tick, a paint or a resize does not, so no
+//     animation frame runs without the focus (the desktop loop gives the idle hook a turn after
+//     every event). A hidden page's timers may be slowed by the browser to once a minute after
+//     some minutes.
 //   The program's end (Escape) ends its runtime: the page then says that it has ended and that
 //     reloading starts it again; the last frame stays on the canvas. Exit status: shown when not 0.
 //   Without WebGL in the browser, ChoosePixelFormat fails; a browser with WebGL that refuses a

@@ -11,11 +11,11 @@
 namespace platform {
 namespace {
 
-constexpr bool ResumeIdleTurns = false;  // a tick changes nothing the idle hook looks at
+constexpr bool TicksResumeIdleTurns = false;  // a tick changes nothing the idle hook looks at
 
 void PostTick(void* serial) {
   HandleBrowserEvent([serial] { DeliverTimerTick(reinterpret_cast<std::uintptr_t>(serial)); },
-                     ResumeIdleTurns);
+                     TicksResumeIdleTurns);
 }
 
 }  // namespace

@@ -60,6 +60,23 @@ const cases = {
     assert.equal(await page.evaluate(() => window.scrollY), 0, 'the page has not scrolled');
   },
 
+  async theFormTakesOnlyKeysThatWouldScrollOrOpenHelp(browser, url) {
+    const page = await runningPage(browser, url);
+    // Heard after the program's own listener: whether it kept the browser from the key.
+    await page.evaluate(() => {
+      window.prevented = {};
+      window.addEventListener('keydown', (event) => {
+        window.prevented[event.code] = event.defaultPrevented;
+      });
+    });
+    for (const key of ['F1', 'PageDown', 'ArrowUp', 'Numpad5', 'KeyA', 'F2', 'Tab']) {
+      await page.keyboard.press(key);
+    }
+    assert.deepEqual(await page.evaluate(() => window.prevented), {
+      F1: true, PageDown: true, ArrowUp: true, Numpad5: true, KeyA: false, F2: false, Tab: false,
+    });
+  },
+
   async keypadFiveThrowsABurst(browser, url) {
     const page = await settledPage(browser, url);
     const before = await averageLight(page);
@@ -122,6 +139,11 @@ const cases = {
     await browserFrames(page, StillFrames);
     assert.equal(await programFrames(page), stopped, 'no animation frame runs without the focus');
     assert.deepEqual(await light(page), still, 'nothing is drawn without the focus');
+    // The page shown again, still without the focus: one paint, one step, no animation frame.
+    await page.evaluate(() => document.dispatchEvent(new Event('visibilitychange')));
+    await browserFrames(page, 2);
+    assert.notDeepEqual(await light(page), still, 'the page shown again is painted');
+    assert.equal(await programFrames(page), stopped, 'a paint is no animation frame');
     await page.evaluate(() => window.dispatchEvent(new Event('focus')));
     await framesPass(page, 5);
     assert.notDeepEqual(await light(page), still, 'the animation goes on with the focus');
