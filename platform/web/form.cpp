@@ -88,7 +88,7 @@ EM_BOOL VisibilityChanged(int, const EmscriptenVisibilityChangeEvent* event, voi
   return EM_FALSE;
 }
 
-// The device pixel ratio changes with the page's zoom and when the page moves to another screen.
+// The device pixel ratio changes with the page's zoom, which resizes the window in CSS pixels.
 EM_BOOL WindowResized(int, const EmscriptenUiEvent*, void* userData) {
   Form& form = FormOf(userData);
   HandleBrowserEvent(

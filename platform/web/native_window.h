@@ -6,11 +6,12 @@
 //     (requestAnimationFrame) are the idle turns while the idle hook asks for them; once it is
 //     content they stop, and the focus coming back (or a key) starts them again.
 //   Form: the canvas "#canvas", 640 x 480 CSS pixels, its drawing buffer the CSS size times
-//     devicePixelRatio (1280 x 960 at 2), refitted with a resize when the ratio changes (zoom,
-//     another screen). Active while the page has the keyboard focus (window focus and blur,
-//     document.hasFocus() at start). Paint when first shown and whenever the page becomes visible
-//     again. Key-down by KeyboardEvent.code with auto-repeat (key_translation.h). The form's
-//     icon becomes the page's icon.
+//     devicePixelRatio (1280 x 960 at 2), refitted, with a resize, when the window's resize event
+//     comes with another ratio (zooming gives one; a move to a screen of another density may
+//     not, and then the buffer keeps its size until the next resize). Active while the page has the
+//     keyboard focus (window focus and blur, document.hasFocus() at start). Paint when first shown
+//     and whenever the page becomes visible again. Key-down by KeyboardEvent.code with auto-repeat
+//     (key_translation.h). The form's icon becomes the page's icon.
 //   Timer: setInterval, also while the page has no focus.
 //   GL surface: a WebGL 1 context through the HTML5 API (no alpha, depth, no antialiasing, the
 //     drawing buffer kept); OpenGL 1.1 through Emscripten's emulation (webgl_calls.h).

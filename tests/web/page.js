@@ -79,8 +79,8 @@ function countProgramFrames() {
   window.browserFrame = () => new Promise((resolve) => request(resolve));
 }
 
-// Opens the page in a new tab. Options: deviceScaleFactor, beforeLoad (a function run in the
-// page before its scripts). The tab records every box the program shows (alert, answered at
+// Opens the page in a new tab. Options: deviceScaleFactor, beforeLoad (a function, or a list of
+// them, run in the page before its scripts). The tab records every box the program shows (alert, answered at
 // once) in page.boxes, and every page error in page.errors.
 async function openPage(browser, url, options = {}) {
   const page = await browser.newPage();
@@ -93,7 +93,7 @@ async function openPage(browser, url, options = {}) {
   });
   page.on('pageerror', (error) => page.errors.push(error.message));
   await page.evaluateOnNewDocument(countProgramFrames);
-  if (options.beforeLoad) await page.evaluateOnNewDocument(options.beforeLoad);
+  for (const script of [].concat(options.beforeLoad || [])) await page.evaluateOnNewDocument(script);
   await page.goto(url);
   return page;
 }

@@ -171,6 +171,22 @@ const cases = {
         `the cloud is centred: (${burst.centreX.toFixed(0)}, ${burst.centreY.toFixed(0)})`);
   },
 
+  async aChangedPixelRatioRefitsTheDrawingBuffer(browser, url) {
+    const page = await runningPage(browser, url);
+    // As zooming in does: the window's size in CSS pixels changes with the pixel ratio.
+    await page.setViewport({width: 400, height: 320, deviceScaleFactor: 2});
+    await waitFor(page, 'a 1280 x 960 drawing buffer', () => page.evaluate(() => {
+      const canvas = document.getElementById('canvas');
+      return canvas.width === 1280 && canvas.height === 960;
+    }));
+    await page.keyboard.press('Numpad5');
+    await framesPass(page, 3);
+    const burst = await light(page);
+    assert.ok(Math.abs(burst.centreX - 640) < 80 && Math.abs(burst.centreY - 480) < 80,
+        `the projection follows: the cloud is centred at (${burst.centreX.toFixed(0)}, ` +
+        `${burst.centreY.toFixed(0)})`);
+  },
+
   async withoutTheSpriteOneBoxAndABlackCanvas(browser, url) {
     const page = await openPage(browser, url, {beforeLoad: removeSpriteBeforeStart});
     await waitFor(page, 'a box', async () => page.boxes.length > 0);
@@ -181,15 +197,25 @@ const cases = {
     await waitFor(page, 'the end', async () => (await statusLine(page)).includes('ended'));
   },
 
-  async withoutWebGLTheFailingStepsSayso(browser, url) {
-    const page = await openPage(browser, url, {beforeLoad: removeWebGL});
-    await waitFor(page, 'three boxes', async () => page.boxes.length >= 3);
-    await framesPass(page, 5);
-    assert.deepEqual(page.boxes, [
-      'Error\n\nChoosePixelFormat failed', 'particles\n\nCreateContext failed.',
-      'particles\n\nMakeCurrent failed.',
-    ]);
-    assert.deepEqual(page.errors, [], 'the program goes on without an error');
+  async withoutWebGLTheFailingStepsSaySo(browser, url) {
+    const browsers = [
+      {name: 'no WebGL at all', beforeLoad: [removeWebGL, refuseWebGLContexts], boxes: [
+        'Error\n\nChoosePixelFormat failed', 'particles\n\nCreateContext failed.',
+        'particles\n\nMakeCurrent failed.',
+      ]},
+      {name: 'WebGL that gives no context', beforeLoad: refuseWebGLContexts, boxes: [
+        'particles\n\nCreateContext failed.', 'particles\n\nMakeCurrent failed.',
+      ]},
+    ];
+    for (const kind of browsers) {
+      const page = await openPage(browser, url, {beforeLoad: kind.beforeLoad});
+      await waitFor(page, `the boxes (${kind.name})`,
+          async () => page.boxes.length >= kind.boxes.length);
+      await framesPass(page, 5);
+      assert.deepEqual(page.boxes, kind.boxes, kind.name);
+      assert.deepEqual(page.errors, [], `${kind.name}: the program goes on without an error`);
+      await page.close();
+    }
   },
 
   async batchingDrawsTheEmulationsPixels(browser, url) {
@@ -238,9 +264,14 @@ function removeSpriteBeforeStart() {
   });
 }
 
-// Runs in the page before its scripts: a browser without WebGL.
+// Runs in the page before its scripts: a browser without WebGL's interface.
 function removeWebGL() {
   delete window.WebGLRenderingContext;
+}
+
+// Runs in the page before its scripts: a browser that has WebGL but gives no context (a GPU it
+// will not use).
+function refuseWebGLContexts() {
   const getContext = HTMLCanvasElement.prototype.getContext;
   HTMLCanvasElement.prototype.getContext = function(kind, ...rest) {
     return /webgl/.test(kind) ? null : getContext.call(this, kind, ...rest);
