@@ -61,6 +61,13 @@ make_clean_root() {
 fresh_root() {
   cp -a "$cache" "$1"
   cp /etc/resolv.conf "$1/etc/resolv.conf"
+  # The certificate authorities this machine's administrator added (a network that inspects TLS
+  # has its own), so that npm reaches its registry from the root as from this machine; the root's
+  # ca-certificates, installed with node, takes them in.
+  if [ -d /usr/local/share/ca-certificates ]; then
+    mkdir -p "$1/usr/local/share/ca-certificates"
+    cp -r /usr/local/share/ca-certificates/. "$1/usr/local/share/ca-certificates/"
+  fi
   mount -t proc proc "$1/proc"
   mount -t sysfs sys "$1/sys"
   mount -t tmpfs tmp "$1/tmp"
