@@ -8,6 +8,8 @@ packages=(
   # Building.
   cmake g++ make pkg-config
   libsdl2-dev libgl-dev libglu1-mesa-dev
+  # Xlib's error handlers: an X error about a window already gone must not end the program.
+  libx11-dev
   libgtest-dev libbenchmark-dev
   # The icon: its generator writes PNG; ImageMagick scales it to the installed sizes, the
   # window's own icon and the Windows icon. The tests take screenshots and read pixels with it.

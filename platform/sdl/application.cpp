@@ -11,6 +11,7 @@
 #include "platform/sdl/native_window.h"
 #include "platform/sdl/termination.h"
 #include "platform/sdl/timer_ticks.h"
+#include "platform/sdl/x_errors.h"
 
 namespace platform {
 
@@ -92,6 +93,7 @@ void Application::Initialize() {
   // SDL_VIDEO_WAYLAND_WMCLASS is set) from this variable when its video starts, and from no hint;
   // without it the class is the program file's name. A class the user set stays.
   if (!WindowClass.empty()) setenv("SDL_VIDEO_X11_WMCLASS", WindowClass.c_str(), 0);
+  HandleXErrors();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
     throw Exception(std::string("Cannot open a display: ") + SDL_GetError());
   }
