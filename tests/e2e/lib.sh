@@ -36,6 +36,7 @@ fail() {
     echo "the program's standard error, last lines:" >&2
     grep -v '^viewport' "$work/stderr" | tail -n 10 >&2
   fi
+  describe_x_error
   local log
   for log in "$work/weston.log" "$work/openbox.log"; do
     if [ -s "$log" ]; then
@@ -48,6 +49,38 @@ fail() {
     timeout 20 gdb -p "$pid" -batch -ex "thread 1" -ex "bt 20" 2>/dev/null | grep -E "^#" >&2 || true
   fi
   exit 1
+}
+
+# describe_x_error: for an X error in the program's standard error (Xlib's report, or the
+# program's line for an error it survived), the failed request and what the window it names is,
+# if it still exists, and otherwise the windows now in the same client's range of ids (a server
+# gives a departed client's range to the next client).
+describe_x_error() {
+  [ -s "$work/stderr" ] && [ "$desktop" != weston ] && [ "$desktop" != wine ] || return 0
+  local errors=$work/stderr request id
+  request=$(grep -a -m 1 -E '^  Major opcode of failed request:' "$errors" | sed 's/.*: *//') ||
+    request=$(grep -a -m 1 -o -E '^X error ignored: .* in [A-Za-z_]+' "$errors" | sed 's/.* in //') ||
+    return 0
+  id=$(grep -a -m 1 -E '^  Resource id in failed request:' "$errors" | sed 's/.*: *//') ||
+    id=$(grep -a -m 1 -o -E 'about window 0x[0-9a-f]+' "$errors" | sed 's/about window //') ||
+    { echo "the X error: request $request" >&2; return 0; }
+  echo "the X error: request $request about $id" >&2
+  if xwininfo -id "$id" >"$work/xwininfo" 2>/dev/null; then
+    echo "that window now:" >&2
+    grep -E 'Window id|Absolute|Width|Height|Map State' "$work/xwininfo" >&2
+    timeout 5 xprop -id "$id" WM_CLASS WM_NAME _NET_WM_PID WM_TRANSIENT_FOR >&2 || true
+  else
+    local range=$((id & ~0x1fffff))
+    echo "that window no longer exists; windows now in its client's range $(printf '0x%x' "$range"):" >&2
+    local window rest listed=0
+    while read -r window rest; do
+      if [[ $window == 0x* ]] && ((window >= range && window < range + 0x200000)); then
+        echo "  $window $rest" >&2
+        listed=1
+      fi
+    done < <(xwininfo -root -tree 2>/dev/null)
+    [ "$listed" = 1 ] || echo "  none: that client has gone" >&2
+  fi
 }
 
 # wait_until SECONDS COMMAND...: polls COMMAND every 0.1 s until it succeeds or time runs out.
