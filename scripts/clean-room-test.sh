@@ -4,9 +4,11 @@
 #  1. Makes, once, a minimal root of this machine's Debian release with debootstrap, from the
 #     mirror this machine's apt already uses; it is kept in $PARTICLES_CLEAN_ROOT_CACHE
 #     (default /var/cache/particles/clean-root) and reused.
-#  2. Copies it afresh, clones the current commit into the copy, and inside it (chroot) runs the
-#     test command, scripts/test.sh, then the run command, scripts/run.sh, on a virtual display
-#     until the program's 640 x 480 window shows, then builds the Debian package (scripts/package.sh).
+#  2. Copies it afresh, clones the current commit into the copy (or, for sources unpacked from
+#     an archive, with no git repository, copies them without their build folders), and inside it
+#     (chroot) runs the test command, scripts/test.sh, then the run command, scripts/run.sh, on a
+#     virtual display until the program's 640 x 480 window shows, then builds the Debian package
+#     (scripts/package.sh).
 #  3. Installs that package with apt-get into a second fresh copy, where nothing else built is,
 #     and checks it there (scripts/lib/package-check.sh): started from a terminal and from its
 #     desktop entry it shows its glowing window; --version; its manual page; removed, nothing of
@@ -18,15 +20,18 @@ cd "$(dirname "$0")/.."
 if [ "$(id -u)" -ne 0 ]; then exec sudo --preserve-env=PARTICLES_CLEAN_ROOT_CACHE "$0" "$@"; fi
 
 started=$(date +%s)
+# git and debootstrap are what this check itself uses, beside what it tests.
+command -v git >/dev/null && command -v debootstrap >/dev/null || scripts/install-deps.sh
 release=$(. /etc/os-release && echo "$VERSION_CODENAME")
 cache=${PARTICLES_CLEAN_ROOT_CACHE:-/var/cache/particles/clean-root}
-commit=$(git rev-parse HEAD)
+commit=$(git rev-parse -q --verify HEAD 2>/dev/null) || commit=""
+checked=${commit:+commit ${commit:0:10}}
 log=$(mktemp /tmp/particles-clean-room.XXXXXX.log)
 run=""
 
 result() {
   local elapsed=$(($(date +%s) - started))
-  echo "clean room ($release, commit ${commit:0:10}, $((elapsed / 60)) min $((elapsed % 60)) s): $*"
+  echo "clean room ($release, ${checked:-unpacked sources}, $((elapsed / 60)) min $((elapsed % 60)) s): $*"
 }
 failed() {
   echo "--- last lines of $log:"
@@ -43,7 +48,6 @@ mirror_of_release() {
 
 make_clean_root() {
   [ -x "$cache/usr/bin/apt-get" ] && return 0
-  command -v debootstrap >/dev/null || scripts/install-deps.sh
   local mirror
   mirror=$(mirror_of_release)
   [ -n "$mirror" ] || { apt-get update -q >>"$log" 2>&1; mirror=$(mirror_of_release); }
@@ -100,8 +104,13 @@ make_clean_root
 run=$(mktemp -d /var/tmp/particles-clean-room.XXXXXX)
 root=$run/root
 fresh_root "$root"
-git clone -q --no-hardlinks "$PWD" "$root/root/particles"
-git -C "$root/root/particles" checkout -q "$commit"
+if [ -z "$commit" ]; then
+  mkdir "$root/root/particles"
+  tar -C "$PWD" --exclude='./build*' -cf - . | tar -C "$root/root/particles" -xf -
+else
+  git clone -q --no-hardlinks "$PWD" "$root/root/particles"
+  git -C "$root/root/particles" checkout -q "$commit"
+fi
 
 # in_root ROOT COMMAND: runs COMMAND in ROOT as root, with a clean environment, into the log.
 in_root() {

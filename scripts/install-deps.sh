@@ -31,8 +31,8 @@ packages=(
   fonts-dejavu-core
   # Where an end-to-end test fails, the program's stack is printed; the soak reads its settings.
   gdb
-  # The clean-room check: a minimal Debian root.
-  debootstrap
+  # The clean-room check: a minimal Debian root, and git to put the current commit in it.
+  debootstrap git
   # The Debian package: dpkg-shlibdeps computes its dependencies; lintian, desktop-file-validate
   # and appstreamcli check it and its desktop entry and metadata.
   dpkg-dev lintian desktop-file-utils appstream
