@@ -11,6 +11,7 @@ constexpr std::size_t FileHeaderBytes = 14;
 constexpr std::size_t PixelOffsetField = 10;   // in the file header
 constexpr std::uint32_t CoreHeaderBytes = 12;  // the oldest header, with 16-bit sizes
 constexpr std::uint32_t InfoHeaderBytes = 40;
+constexpr std::uint32_t AlphaMaskHeaderBytes = 56;  // the shortest header with an alpha mask
 
 constexpr std::uint32_t CompressionNone = 0;
 constexpr std::uint32_t CompressionRle8 = 1;

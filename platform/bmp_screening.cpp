@@ -1,6 +1,6 @@
 // Checks of a BMP file before decoding: signature, header sizes, dimensions, bit depth,
-// compression, palette size; for uncompressed images that every declared row is present, for
-// run-length images that every run stays inside the image.
+// compression, palette size, bit-field masks; for uncompressed images that every declared row is
+// present, for run-length images that every run stays inside the image.
 #include "platform/bmp_screening.h"
 
 #include "platform/bmp_layout.h"
@@ -27,6 +27,53 @@ bool CompressionFitsDepth(std::uint32_t compression, std::uint32_t bitsPerPixel)
     default:
       return false;
   }
+}
+
+// The colour masks both decoders read alike: SDL's reads only these layouts (5-6-5 and 5-5-5 in
+// 16 bits, 8-8-8 in 32, red high or blue high, and in 32 bits with the spare byte at either end)
+// and takes masks that are all zero for its own default, where GDI's reads any masks and refuses
+// all zero ones; channels wider or narrower, overlapping, broken or outside the pixel would be
+// drawn on one system and refused on the other.
+struct MaskLayout {
+  std::uint32_t bitsPerPixel, red, green, blue;
+};
+constexpr MaskLayout ReadableMasks[] = {
+    {16, 0xF800, 0x07E0, 0x001F},       {16, 0x001F, 0x07E0, 0xF800},
+    {16, 0x7C00, 0x03E0, 0x001F},       {16, 0x001F, 0x03E0, 0x7C00},
+    {32, 0xFF0000, 0xFF00, 0xFF},       {32, 0xFF, 0xFF00, 0xFF0000},
+    {32, 0xFF000000, 0xFF0000, 0xFF00}, {32, 0xFF00, 0xFF0000, 0xFF000000},
+};
+
+bool IsContiguous(std::uint32_t mask) {
+  const std::uint32_t lowest = mask & (~mask + 1);
+  return ((mask + lowest) & mask) == 0;
+}
+
+// Why a bit-field image's masks would not read alike everywhere, or empty. The alpha mask, which
+// only the longer headers hold, is ignored by both when it is zero or covers just the pixel's
+// spare bits; anywhere else SDL's decoder refuses the image.
+std::string CheckMasks(std::uint32_t bitsPerPixel, std::uint32_t red, std::uint32_t green,
+                       std::uint32_t blue, std::uint32_t alpha) {
+  const std::uint32_t pixelBits = bitsPerPixel == 32 ? 0xFFFFFFFF : (1u << bitsPerPixel) - 1;
+  if ((red | green | blue) == 0) return "the colour masks are all zero";
+  if (((red | green | blue | alpha) & ~pixelBits) != 0) {
+    return "a mask lies outside the pixel's bits";
+  }
+  if ((red & green) != 0 || (red & blue) != 0 || (green & blue) != 0) {
+    return "the colour masks overlap";
+  }
+  for (std::uint32_t mask : {red, green, blue}) {
+    if (!IsContiguous(mask)) return "a colour mask is not contiguous";
+  }
+  for (const MaskLayout& layout : ReadableMasks) {
+    if (layout.bitsPerPixel != bitsPerPixel || layout.red != red || layout.green != green ||
+        layout.blue != blue) {
+      continue;
+    }
+    const std::uint32_t spare = pixelBits & ~(red | green | blue);
+    return alpha == 0 || alpha == spare ? "" : "the alpha mask overlaps the colour masks";
+  }
+  return "the colour masks are not 5-6-5, 5-5-5 or 8-8-8";
 }
 
 // Walks a run-length stream and reports the first run, delta or literal that would write outside
@@ -108,6 +155,17 @@ std::string ScreenBmpHeaders(const std::uint8_t* data, std::size_t size) {
   if (!CompressionFitsDepth(compression, bitsPerPixel)) return "unsupported compression";
   if (bitsPerPixel <= 8 && colorsUsed > (1u << bitsPerPixel)) return "the palette is too large";
   if (pixelOffset > size) return "the pixel data lies beyond the end of the file";
+  if (compression == CompressionBitfields) {
+    // The 40-byte header is followed by the three masks; the longer ones hold them, and from 56
+    // bytes on an alpha mask too.
+    const std::size_t at = FileHeaderBytes + InfoHeaderBytes;
+    if (headerBytes == InfoHeaderBytes && at + 3 * 4 > size) return "the colour masks are missing";
+    const std::uint8_t* masks = data + at;
+    const std::uint32_t alpha = headerBytes >= AlphaMaskHeaderBytes ? ReadU32(masks + 12) : 0;
+    const std::string problem =
+        CheckMasks(bitsPerPixel, ReadU32(masks), ReadU32(masks + 4), ReadU32(masks + 8), alpha);
+    if (!problem.empty()) return problem;
+  }
 
   if (compression == CompressionRle8 || compression == CompressionRle4) {
     return CheckRunLengths(data + pixelOffset, size - pixelOffset, width, rows, bitsPerPixel);

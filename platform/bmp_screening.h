@@ -1,7 +1,8 @@
 // A look at a BMP file before the decoder sees it, the same on every system. The decoders (SDL's,
 // GDI's) trust the sizes a file declares; this screening refuses files whose headers are
 // malformed or would make the decoder allocate far more than a sprite needs, so a hostile file
-// costs no more than its own size.
+// costs no more than its own size, and files that one decoder would draw and another refuse (bit
+// fields in a layout SDL's decoder does not read), so that every build gives one verdict.
 #pragma once
 
 #include <cstddef>

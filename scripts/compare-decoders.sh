@@ -20,6 +20,7 @@ trap 'wineserver -k 2>/dev/null || true; rm -rf "$scratch"' EXIT
 mkdir "$scratch/files"
 scripts/fuzz.sh "$seconds" "$scratch/files" >"$scratch/fuzz.log" 2>&1 ||
   { tail -n 20 "$scratch/fuzz.log"; echo "the fuzzer found a fault: see above" >&2; exit 1; }
+# The seeds, among them bit-field images with every kind of mask, which the fuzzer rarely makes.
 cp tests/fuzz/corpus/* "$scratch/files/"
 on_virtual_display bash -c "source scripts/lib/wine-prefix.sh && make_wine_prefix '$WINEPREFIX'"
 

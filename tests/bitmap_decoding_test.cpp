@@ -1,6 +1,7 @@
 // Files that pass the screening but whose meaning the format leaves open: a palette the file
-// cuts short, pixels a run-length stream never writes, a run-length image marked top-down. Each
-// system's decoder (SDL's on Linux, GDI's on Windows) must read them alike, as these tables say.
+// cuts short, pixels a run-length stream never writes, a run-length image marked top-down; and
+// the bit-field layouts the screening lets through. Each system's decoder (SDL's on Linux, GDI's
+// on Windows) must read them alike, as these tables say.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -30,6 +31,15 @@ std::vector<std::uint8_t> PaletteCutShort() {
   return bytes;
 }
 
+// One row of bit-field pixels, stored as given.
+std::vector<std::uint8_t> BitfieldRow(int bitsPerPixel, std::vector<std::uint32_t> masks,
+                                      std::vector<std::uint32_t> pixels) {
+  BmpImage image = BitfieldBmp(static_cast<int>(pixels.size()), 1, bitsPerPixel, std::move(masks),
+                               [&](int column, int) { return pixels[column]; });
+  if (image.masks.size() == 4) image.infoHeaderBytes = 56;
+  return EncodeBmp(image);
+}
+
 TEST(BitmapDecoding, FilesThatLeaveRoomReadAlikeOnEverySystem) {
   const ExpectedBitmap cases[] = {
       {"a palette cut short: what is missing reads white",
@@ -44,6 +54,26 @@ TEST(BitmapDecoding, FilesThatLeaveRoomReadAlikeOnEverySystem) {
       {"a run-length image marked top-down still runs bottom-up, as run-length images do",
        EncodeBmp(Rle8Image(2, -2, {2, 1, 0, 0, 2, 0, 0, 1})),
        {{0x302010, 0x302010}, {0xC0B0A0, 0xC0B0A0}}},
+  };
+  for (const ExpectedBitmap& expected : cases) ExpectBitmapReads(expected);
+}
+
+// The layouts the screening lets through are drawn alike by both decoders. (Channels of 5 and 6
+// bits between none and full are widened to 8 bits a little differently: not compared here.)
+TEST(BitmapDecoding, BitFieldLayoutsReadAlikeOnEverySystem) {
+  const ExpectedBitmap cases[] = {
+      {"5-5-5, red high",
+       BitfieldRow(16, {0x7C00, 0x03E0, 0x001F}, {0x7C00, 0x03E0, 0x001F, 0x7FFF, 0x8000}),
+       {{0x0000FF, 0x00FF00, 0xFF0000, White, 0x000000}}},
+      {"5-6-5, blue high",
+       BitfieldRow(16, {0x001F, 0x07E0, 0xF800}, {0x001F, 0xF800, 0x0000}),
+       {{0x0000FF, 0xFF0000, 0x000000}}},
+      {"8-8-8 with the spare byte low",
+       BitfieldRow(32, {0xFF000000, 0xFF0000, 0xFF00}, {0x12345600, 0xFFFFFFFF}),
+       {{0x563412, White}}},
+      {"8-8-8 with an alpha mask on the spare byte",
+       BitfieldRow(32, {0xFF0000, 0xFF00, 0xFF, 0xFF000000}, {0x80123456}),
+       {{0x563412}}},
   };
   for (const ExpectedBitmap& expected : cases) ExpectBitmapReads(expected);
 }

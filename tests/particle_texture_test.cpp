@@ -146,6 +146,16 @@ std::function<void()> Rle8(std::vector<std::uint8_t> data, int width = 8, int he
   };
 }
 
+// A 4 x 4 bit-field image with these masks, in the 56-byte header when there are four.
+std::function<void()> Bitfields(int bitsPerPixel, std::vector<std::uint32_t> masks) {
+  return [=] {
+    BmpImage image = BitfieldBmp(4, 4, bitsPerPixel, masks,
+                                 [](int column, int) { return column * 0x11111111u; });
+    if (masks.size() == 4) image.infoHeaderBytes = 56;
+    WriteSprite(EncodeBmp(image));
+  };
+}
+
 // Files whose content must be refused, the same on every system.
 const HostileFile HostileContents[] = {
     {"empty", [] { WriteSprite({}); }, "the file is too short to be a BMP image"},
@@ -214,6 +224,24 @@ const HostileFile HostileContents[] = {
     {"run-length data without its end mark", Rle8({0, 0}),
      "the run-length data has no end-of-bitmap mark"},
     {"run-length literal cut short", Rle8({0, 4, 1, 1}), "the run-length data is truncated"},
+    {"bit fields without their masks",
+     [] { WriteSprite(EncodeBmp(BitfieldBmp(1, 1, 32, {}, [](int, int) { return 0u; }))); },
+     "the colour masks are missing"},
+    {"16-bit masks that overlap", Bitfields(16, {0xF800, 0xFFE0, 0x001F}),
+     "the colour masks overlap"},
+    {"32-bit masks that overlap", Bitfields(32, {0xFF0000, 0xFFFF00, 0xFF}),
+     "the colour masks overlap"},
+    {"a mask with a gap", Bitfields(16, {0xF00F, 0x07E0, 0x0010}),
+     "a colour mask is not contiguous"},
+    {"a mask beyond a 16-bit pixel", Bitfields(16, {0xF8000000, 0x07E0, 0x001F}),
+     "a mask lies outside the pixel's bits"},
+    {"masks all zero", Bitfields(32, {0, 0, 0}), "the colour masks are all zero"},
+    {"4-4-4 masks", Bitfields(16, {0x0F00, 0x00F0, 0x000F}),
+     "the colour masks are not 5-6-5, 5-5-5 or 8-8-8"},
+    {"10-10-10 masks", Bitfields(32, {0x3FF00000, 0x000FFC00, 0x000003FF}),
+     "the colour masks are not 5-6-5, 5-5-5 or 8-8-8"},
+    {"an alpha mask over the red one", Bitfields(32, {0xFF0000, 0xFF00, 0xFF, 0xFF0000}),
+     "the alpha mask overlaps the colour masks"},
 };
 
 TEST_F(ParticleTextureTest, SpriteHeldOpenByAnotherProgramStillLoads) {

@@ -57,7 +57,6 @@ std::uint32_t ReadInfo(const std::uint8_t* data, std::size_t size, ImageInfo& in
   if (info.header.biCompression == BI_BITFIELDS) {
     // Newer headers hold the masks themselves; the 40-byte one is followed by them.
     const std::uint8_t* masks = headerBytes > InfoHeaderBytes ? header + InfoHeaderBytes : table;
-    if (headerBytes == InfoHeaderBytes && tableBytes < MaskBytes) Refuse("the masks are missing");
     std::memcpy(info.colors, masks, MaskBytes);
     return 0;
   }

@@ -22,10 +22,12 @@ std::size_t RowBytes(int width, int bitsPerPixel) { return ((width * bitsPerPixe
 }  // namespace
 
 std::vector<std::uint8_t> EncodeBmp(const BmpImage& image) {
-  const std::uint32_t headerBytes = image.coreHeader ? 12 : 40;
+  const std::uint32_t headerBytes = image.coreHeader ? 12 : image.infoHeaderBytes;
   const std::uint32_t paletteEntryBytes = image.coreHeader ? 3 : 4;
+  // The masks end a 56-byte header, or follow a 40-byte one: either way they come after 40 bytes.
   const std::uint32_t pixelOffset =
-      14 + headerBytes + static_cast<std::uint32_t>(image.palette.size()) * paletteEntryBytes;
+      14 + (image.coreHeader ? 12 : 40) + static_cast<std::uint32_t>(image.masks.size()) * 4 +
+      static_cast<std::uint32_t>(image.palette.size()) * paletteEntryBytes;
   std::vector<std::uint8_t> out;
   out.push_back('B');
   out.push_back('M');
@@ -50,6 +52,7 @@ std::vector<std::uint8_t> EncodeBmp(const BmpImage& image) {
     Put32(out, static_cast<std::uint32_t>(image.palette.size()));
     Put32(out, 0);
   }
+  for (std::uint32_t mask : image.masks) Put32(out, mask);
   for (std::uint32_t entry : image.palette) {
     out.push_back(entry & 0xFF);
     out.push_back((entry >> 8) & 0xFF);
@@ -78,6 +81,31 @@ BmpImage TrueColorBmp(int width, int height, const PixelSource& pixels, int bits
       at[2] = (color >> 16) & 0xFF;  // red
       if (bitsPerPixel == 32) at[3] = 0xFF;
     }
+    image.pixelData.insert(image.pixelData.end(), line.begin(), line.end());
+  }
+  return image;
+}
+
+BmpImage BitfieldBmp(int width, int height, int bitsPerPixel, std::vector<std::uint32_t> masks,
+                     const std::function<std::uint32_t(int column, int row)>& pixel) {
+  BmpImage image;
+  image.width = width;
+  image.height = height;
+  image.bitsPerPixel = static_cast<std::uint16_t>(bitsPerPixel);
+  image.compression = 3;
+  image.masks = std::move(masks);
+  const std::size_t rowBytes = RowBytes(width, bitsPerPixel);
+  for (int stored = 0; stored < height; ++stored) {
+    std::vector<std::uint8_t> line;
+    for (int column = 0; column < width; ++column) {
+      const std::uint32_t value = pixel(column, height - 1 - stored);
+      if (bitsPerPixel == 16) {
+        Put16(line, value);
+      } else {
+        Put32(line, value);
+      }
+    }
+    line.resize(rowBytes, 0);
     image.pixelData.insert(image.pixelData.end(), line.begin(), line.end());
   }
   return image;

@@ -23,6 +23,8 @@ struct BmpImage {
   std::uint16_t bitsPerPixel = 24;
   std::uint32_t compression = 0;
   bool coreHeader = false;              // the 12-byte header with 16-bit sizes
+  std::uint32_t infoHeaderBytes = 40;   // 56: the header that holds the four masks itself
+  std::vector<std::uint32_t> masks;     // red, green, blue (and alpha), after the first 40 bytes
   std::vector<std::uint32_t> palette;   // 0x00RRGGBB entries
   std::vector<std::uint8_t> pixelData;  // exactly as stored in the file
 };
@@ -35,6 +37,10 @@ using PixelSource = std::function<std::uint32_t(int column, int row)>;
 // An uncompressed true-colour image (24 or 32 bits per pixel) in the stored row order.
 BmpImage TrueColorBmp(int width, int height, const PixelSource& pixels, int bitsPerPixel = 24,
                       bool topDown = false);
+
+// A bit-field image (16 or 32 bits per pixel) with these masks; `pixel` gives each stored value.
+BmpImage BitfieldBmp(int width, int height, int bitsPerPixel, std::vector<std::uint32_t> masks,
+                     const std::function<std::uint32_t(int column, int row)>& pixel);
 
 // An uncompressed palette image (1, 4 or 8 bits per pixel); `index` gives each pixel's entry.
 BmpImage PaletteBmp(int width, int height, int bitsPerPixel, std::vector<std::uint32_t> palette,
