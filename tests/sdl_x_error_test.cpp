@@ -98,8 +98,6 @@ const ProvokedError ProvokedErrors[] = {
        XDestroyWindow(other, program.id);
        XCloseDisplay(other);
        SDL_SetWindowTitle(program.window, "gone");
-       SDL_DestroyWindow(program.window);
-       SDL_Quit();
      },
      0,
      "^(X error ignored: [^\n]+ about window 0x[0-9a-f]+, which no longer exists\n)+carried on\n$"},
@@ -125,11 +123,14 @@ const ProvokedError ProvokedErrors[] = {
      1, "^Lost the connection to the X display [^\n]+\n$"},
 };
 
-// The child's whole life: the program's start of the window system, the error, and on.
+// The child's whole life: the program's start of the window system, the error, the window
+// system's end (where errors still on their way are read), and on.
 [[noreturn]] void RunProvoked(const ProvokedError& error) {
-  platform::Application application;
-  application.Initialize();
-  error.provoke(OpenProgramWindow());
+  {
+    platform::Application application;
+    application.Initialize();
+    error.provoke(OpenProgramWindow());
+  }
   std::fputs(CarriedOn, stderr);
   std::exit(0);
 }
