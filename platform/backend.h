@@ -1,7 +1,7 @@
 // What each backend (platform/sdl/, platform/win32/) supplies beneath the shared platform code,
 // besides the interface's members and functions it defines itself (Form's and GLSurface's that
 // the shared form.cpp and gl_surface.cpp leave out; Application's Initialize, StopWindowSystem
-// and the loop's two steps, or Run itself; message boxes, file reading and BMP decoding): the
+// and the loop's two steps, or Run itself; message boxes and file reading): the
 // native side of a form's destruction (platform/form.cpp) and of a timer (platform/timer.cpp).
 // The shared code owns the order of things: a form's window is unhooked from it before the window
 // goes; the live timers are found by the ticks they send, and a gone timer's ticks are dropped.

@@ -1,5 +1,5 @@
 // Bitmap loading: the file is read whole (a regular file of bounded size), its headers screened,
-// and the bytes decoded by the window system's decoder; the pixels are kept as 0x00BBGGRR values.
+// and the bytes decoded by our decoder; the pixels are kept as 0x00BBGGRR values.
 #include "platform/bitmap.h"
 
 #include "platform/bmp_decoding.h"

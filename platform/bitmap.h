@@ -1,6 +1,6 @@
-// A decoded bitmap image, loaded from a BMP file with the window system's decoder, that answers
-// the colour of each pixel. Implemented: uncompressed and RLE files of 1 to 32 bits per pixel, bottom-up or
-// top-down rows. Left out: drawing onto it, saving, alpha. A file that cannot be loaded raises
+// A decoded bitmap image, loaded from a BMP file with our own decoder, the same on every system,
+// that answers the colour of each pixel. Implemented: uncompressed and RLE files of 1 to 32 bits
+// per pixel, bottom-up or top-down rows. Left out: drawing onto it, saving, alpha. A file that cannot be loaded raises
 // platform::Exception, whose message says why (without the file's name, which the caller knows),
 // and leaves the bitmap empty.
 #pragma once

@@ -1,5 +1,5 @@
-// Decoding a BMP image whose headers passed the screening (platform/bmp_screening.h), with the
-// window system's own decoder (SDL2's on Linux, GDI's on Windows).
+// Decoding a BMP image whose headers passed the screening (platform/bmp_screening.h), with our own
+// decoder: one for every system, the one the fuzzer runs.
 #pragma once
 
 #include <cstddef>

@@ -1,5 +1,5 @@
-// The BMP file layout that both the screening and the Windows decoder read: header sizes, the
-// compression codes, and little-endian field readers.
+// The BMP file layout that the screening and the decoder read: header sizes, the compression
+// codes, little-endian field readers and the image header's fields, from either kind of header.
 #pragma once
 
 #include <cstddef>
@@ -11,7 +11,7 @@ constexpr std::size_t FileHeaderBytes = 14;
 constexpr std::size_t PixelOffsetField = 10;   // in the file header
 constexpr std::uint32_t CoreHeaderBytes = 12;  // the oldest header, with 16-bit sizes
 constexpr std::uint32_t InfoHeaderBytes = 40;
-constexpr std::uint32_t AlphaMaskHeaderBytes = 56;  // the shortest header with an alpha mask
+constexpr std::uint32_t MaskBytes = 12;  // red, green and blue masks of a bit-field image
 
 constexpr std::uint32_t CompressionNone = 0;
 constexpr std::uint32_t CompressionRle8 = 1;
@@ -24,6 +24,38 @@ inline std::uint32_t ReadU32(const std::uint8_t* p) {
          (std::uint32_t{p[3]} << 24);
 }
 inline std::int32_t ReadS32(const std::uint8_t* p) { return static_cast<std::int32_t>(ReadU32(p)); }
-inline std::int32_t ReadS16(const std::uint8_t* p) { return static_cast<std::int16_t>(ReadU16(p)); }
+
+struct ImageHeader {
+  std::uint32_t headerBytes = 0;
+  std::int64_t width = 0;
+  std::int64_t height = 0;  // negative: the rows run top-down
+  std::uint32_t bitsPerPixel = 0;
+  std::uint32_t compression = CompressionNone;
+  std::uint32_t colorsUsed = 0;  // 0: as many as the depth allows
+};
+
+// The image header of a file that holds the whole of it. The old 12-byte header's sizes are
+// unsigned, so its rows always run bottom-up.
+inline ImageHeader ReadImageHeader(const std::uint8_t* file) {
+  const std::uint8_t* header = file + FileHeaderBytes;
+  ImageHeader fields;
+  fields.headerBytes = ReadU32(header);
+  if (fields.headerBytes == CoreHeaderBytes) {
+    fields.width = ReadU16(header + 4);
+    fields.height = ReadU16(header + 6);
+    fields.bitsPerPixel = ReadU16(header + 10);
+  } else {
+    fields.width = ReadS32(header + 4);
+    fields.height = ReadS32(header + 8);
+    fields.bitsPerPixel = ReadU16(header + 14);
+    fields.compression = ReadU32(header + 16);
+    fields.colorsUsed = ReadU32(header + 32);
+  }
+  return fields;
+}
+
+inline bool IsRunLength(std::uint32_t compression) {
+  return compression == CompressionRle8 || compression == CompressionRle4;
+}
 
 }  // namespace platform::bmp

@@ -29,51 +29,9 @@ bool CompressionFitsDepth(std::uint32_t compression, std::uint32_t bitsPerPixel)
   }
 }
 
-// The colour masks both decoders read alike: SDL's reads only these layouts (5-6-5 and 5-5-5 in
-// 16 bits, 8-8-8 in 32, red high or blue high, and in 32 bits with the spare byte at either end)
-// and takes masks that are all zero for its own default, where GDI's reads any masks and refuses
-// all zero ones; channels wider or narrower, overlapping, broken or outside the pixel would be
-// drawn on one system and refused on the other.
-struct MaskLayout {
-  std::uint32_t bitsPerPixel, red, green, blue;
-};
-constexpr MaskLayout ReadableMasks[] = {
-    {16, 0xF800, 0x07E0, 0x001F},       {16, 0x001F, 0x07E0, 0xF800},
-    {16, 0x7C00, 0x03E0, 0x001F},       {16, 0x001F, 0x03E0, 0x7C00},
-    {32, 0xFF0000, 0xFF00, 0xFF},       {32, 0xFF, 0xFF00, 0xFF0000},
-    {32, 0xFF000000, 0xFF0000, 0xFF00}, {32, 0xFF00, 0xFF0000, 0xFF000000},
-};
-
 bool IsContiguous(std::uint32_t mask) {
   const std::uint32_t lowest = mask & (~mask + 1);
   return ((mask + lowest) & mask) == 0;
-}
-
-// Why a bit-field image's masks would not read alike everywhere, or empty. The alpha mask, which
-// only the longer headers hold, is ignored by both when it is zero or covers just the pixel's
-// spare bits; anywhere else SDL's decoder refuses the image.
-std::string CheckMasks(std::uint32_t bitsPerPixel, std::uint32_t red, std::uint32_t green,
-                       std::uint32_t blue, std::uint32_t alpha) {
-  const std::uint32_t pixelBits = bitsPerPixel == 32 ? 0xFFFFFFFF : (1u << bitsPerPixel) - 1;
-  if ((red | green | blue) == 0) return "the colour masks are all zero";
-  if (((red | green | blue | alpha) & ~pixelBits) != 0) {
-    return "a mask lies outside the pixel's bits";
-  }
-  if ((red & green) != 0 || (red & blue) != 0 || (green & blue) != 0) {
-    return "the colour masks overlap";
-  }
-  for (std::uint32_t mask : {red, green, blue}) {
-    if (!IsContiguous(mask)) return "a colour mask is not contiguous";
-  }
-  for (const MaskLayout& layout : ReadableMasks) {
-    if (layout.bitsPerPixel != bitsPerPixel || layout.red != red || layout.green != green ||
-        layout.blue != blue) {
-      continue;
-    }
-    const std::uint32_t spare = pixelBits & ~(red | green | blue);
-    return alpha == 0 || alpha == spare ? "" : "the alpha mask overlaps the colour masks";
-  }
-  return "the colour masks are not 5-6-5, 5-5-5 or 8-8-8";
 }
 
 // Walks a run-length stream and reports the first run, delta or literal that would write outside
@@ -129,21 +87,10 @@ std::string ScreenBmpHeaders(const std::uint8_t* data, std::size_t size) {
   }
   if (FileHeaderBytes + headerBytes > size) return "the BMP header is truncated";
 
-  const std::uint8_t* header = data + FileHeaderBytes;
-  std::int64_t width, height;
-  std::uint32_t bitsPerPixel, compression = CompressionNone, colorsUsed = 0;
-  if (headerBytes == CoreHeaderBytes) {
-    width = ReadS16(header + 4);
-    height = ReadS16(header + 6);
-    bitsPerPixel = ReadU16(header + 10);
-  } else {
-    width = ReadS32(header + 4);
-    height = ReadS32(header + 8);
-    bitsPerPixel = ReadU16(header + 14);
-    compression = ReadU32(header + 16);
-    colorsUsed = ReadU32(header + 32);
-  }
-  const std::int64_t rows = height < 0 ? -height : height;  // negative height: rows run top-down
+  const ImageHeader header = ReadImageHeader(data);
+  const std::int64_t width = header.width;
+  const std::uint32_t bitsPerPixel = header.bitsPerPixel, compression = header.compression;
+  const std::int64_t rows = header.height < 0 ? -header.height : header.height;
   if (width <= 0 || rows == 0) return "the image has no pixels";
   if (width > MaxBmpSide || rows > MaxBmpSide || width * rows > MaxBmpPixels) {
     return "the image is too large";
@@ -153,21 +100,25 @@ std::string ScreenBmpHeaders(const std::uint8_t* data, std::size_t size) {
     return "unsupported bit depth";
   }
   if (!CompressionFitsDepth(compression, bitsPerPixel)) return "unsupported compression";
-  if (bitsPerPixel <= 8 && colorsUsed > (1u << bitsPerPixel)) return "the palette is too large";
+  if (bitsPerPixel <= 8 && header.colorsUsed > (1u << bitsPerPixel))
+    return "the palette is too large";
   if (pixelOffset > size) return "the pixel data lies beyond the end of the file";
   if (compression == CompressionBitfields) {
-    // The 40-byte header is followed by the three masks; the longer ones hold them, and from 56
-    // bytes on an alpha mask too.
+    // The 40-byte header is followed by the masks; the longer ones hold them.
     const std::size_t at = FileHeaderBytes + InfoHeaderBytes;
-    if (headerBytes == InfoHeaderBytes && at + 3 * 4 > size) return "the colour masks are missing";
-    const std::uint8_t* masks = data + at;
-    const std::uint32_t alpha = headerBytes >= AlphaMaskHeaderBytes ? ReadU32(masks + 12) : 0;
-    const std::string problem =
-        CheckMasks(bitsPerPixel, ReadU32(masks), ReadU32(masks + 4), ReadU32(masks + 8), alpha);
-    if (!problem.empty()) return problem;
+    if (headerBytes == InfoHeaderBytes && at + MaskBytes > size) {
+      return "the colour masks are missing";
+    }
+    const std::uint32_t pixelBits = bitsPerPixel == 32 ? 0xFFFFFFFF : (1u << bitsPerPixel) - 1;
+    for (std::size_t channel = 0; channel < 3; ++channel) {
+      const std::uint32_t mask = ReadU32(data + at + 4 * channel);
+      if (!IsContiguous(mask) || (mask & ~pixelBits) != 0) {
+        return "a colour mask is not one run of bits within the pixel";
+      }
+    }
   }
 
-  if (compression == CompressionRle8 || compression == CompressionRle4) {
+  if (IsRunLength(compression)) {
     return CheckRunLengths(data + pixelOffset, size - pixelOffset, width, rows, bitsPerPixel);
   }
   const std::int64_t rowBytes = ((width * bitsPerPixel + 31) / 32) * 4;

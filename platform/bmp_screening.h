@@ -1,8 +1,9 @@
-// A look at a BMP file before the decoder sees it, the same on every system. The decoders (SDL's,
-// GDI's) trust the sizes a file declares; this screening refuses files whose headers are
-// malformed or would make the decoder allocate far more than a sprite needs, so a hostile file
-// costs no more than its own size, and files that one decoder would draw and another refuse (bit
-// fields in a layout SDL's decoder does not read), so that every build gives one verdict.
+// A look at a BMP file before the decoder sees it. The decoder (platform/bmp_decoding.h) trusts
+// what a file declares; the screening holds it to one rule: a file passes only if its headers are
+// well formed (known sizes, depth and compression, each colour mask one run of bits within the
+// pixel, every run-length run inside the image) and every byte the decoder reads lies in the file,
+// with an image no larger than the bounds below, ample for a sprite. What it passes, the decoder
+// reads; its only refusal of its own is a colour index beyond the palette.
 #pragma once
 
 #include <cstddef>

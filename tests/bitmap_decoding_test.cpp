@@ -1,7 +1,7 @@
 // Files that pass the screening but whose meaning the format leaves open: a palette the file
-// cuts short, pixels a run-length stream never writes, a run-length image marked top-down; and
-// the bit-field layouts the screening lets through. Each system's decoder (SDL's on Linux, GDI's
-// on Windows) must read them alike, as these tables say.
+// cuts short, pixels a run-length stream never writes or indices beyond the colours it uses, a
+// run-length image marked top-down; and bit-field masks of every width the screening lets through.
+// The decoder, the same on every system, must read them as these tables say.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -40,7 +40,7 @@ std::vector<std::uint8_t> BitfieldRow(int bitsPerPixel, std::vector<std::uint32_
   return EncodeBmp(image);
 }
 
-TEST(BitmapDecoding, FilesThatLeaveRoomReadAlikeOnEverySystem) {
+TEST(BitmapDecoding, FilesThatLeaveRoomReadAsDocumented) {
   const ExpectedBitmap cases[] = {
       {"a palette cut short: what is missing reads white",
        PaletteCutShort(),
@@ -54,17 +54,20 @@ TEST(BitmapDecoding, FilesThatLeaveRoomReadAlikeOnEverySystem) {
       {"a run-length image marked top-down still runs bottom-up, as run-length images do",
        EncodeBmp(Rle8Image(2, -2, {2, 1, 0, 0, 2, 0, 0, 1})),
        {{0x302010, 0x302010}, {0xC0B0A0, 0xC0B0A0}}},
+      {"a run-length index beyond the 2 colours used reads black",
+       EncodeBmp(Rle8Image(2, 1, {1, 5, 1, 1, 0, 1})),
+       {{0x000000, 0xC0B0A0}}},
   };
   for (const ExpectedBitmap& expected : cases) ExpectBitmapReads(expected);
 }
 
-// The layouts the screening lets through are drawn alike by both decoders. (Channels of 5 and 6
-// bits between none and full are widened to 8 bits a little differently: not compared here.)
-TEST(BitmapDecoding, BitFieldLayoutsReadAlikeOnEverySystem) {
+// A channel narrower than 8 bits widens to 255 * value / its largest value, rounded down; a wider
+// one keeps its top 8 bits; an alpha mask, wherever it lies, changes no colour.
+TEST(BitmapDecoding, BitFieldMasksOfEveryWidthRead) {
   const ExpectedBitmap cases[] = {
-      {"5-5-5, red high",
-       BitfieldRow(16, {0x7C00, 0x03E0, 0x001F}, {0x7C00, 0x03E0, 0x001F, 0x7FFF, 0x8000}),
-       {{0x0000FF, 0x00FF00, 0xFF0000, White, 0x000000}}},
+      {"5-5-5, red high; red 16 of 31 is 131",
+       BitfieldRow(16, {0x7C00, 0x03E0, 0x001F}, {0x7C00, 0x03E0, 0x001F, 0x7FFF, 0x8000, 0x4000}),
+       {{0x0000FF, 0x00FF00, 0xFF0000, White, 0x000000, 0x000083}}},
       {"5-6-5, blue high",
        BitfieldRow(16, {0x001F, 0x07E0, 0xF800}, {0x001F, 0xF800, 0x0000}),
        {{0x0000FF, 0xFF0000, 0x000000}}},
@@ -74,6 +77,16 @@ TEST(BitmapDecoding, BitFieldLayoutsReadAlikeOnEverySystem) {
       {"8-8-8 with an alpha mask on the spare byte",
        BitfieldRow(32, {0xFF0000, 0xFF00, 0xFF, 0xFF000000}, {0x80123456}),
        {{0x563412}}},
+      {"8-8-8 with an alpha mask over the red one",
+       BitfieldRow(32, {0xFF0000, 0xFF00, 0xFF, 0xFF0000}, {0x00123456}),
+       {{0x563412}}},
+      {"4-4-4: 15 is 255, 8 is 136",
+       BitfieldRow(16, {0x0F00, 0x00F0, 0x000F}, {0x0F80, 0x0FFF}),
+       {{0x0088FF, White}}},
+      {"10-10-10: the top 8 bits of each",
+       BitfieldRow(32, {0x3FF00000, 0x000FFC00, 0x000003FF}, {0x2003FFFF, 0x3FFFFFFF}),
+       {{0xFF3F80, White}}},
+      {"masks all zero: black", BitfieldRow(32, {0, 0, 0}, {0xFFFFFFFF}), {{0x000000}}},
   };
   for (const ExpectedBitmap& expected : cases) ExpectBitmapReads(expected);
 }

@@ -146,13 +146,13 @@ std::function<void()> Rle8(std::vector<std::uint8_t> data, int width = 8, int he
   };
 }
 
-// A 4 x 4 bit-field image with these masks, in the 56-byte header when there are four.
+constexpr std::size_t CoreHeightField = 20;  // in the old 12-byte header
+
+// A 4 x 4 bit-field image with these masks.
 std::function<void()> Bitfields(int bitsPerPixel, std::vector<std::uint32_t> masks) {
   return [=] {
-    BmpImage image = BitfieldBmp(4, 4, bitsPerPixel, masks,
-                                 [](int column, int) { return column * 0x11111111u; });
-    if (masks.size() == 4) image.infoHeaderBytes = 56;
-    WriteSprite(EncodeBmp(image));
+    WriteSprite(EncodeBmp(BitfieldBmp(4, 4, bitsPerPixel, masks,
+                                      [](int column, int) { return column * 0x11111111u; })));
   };
 }
 
@@ -227,21 +227,19 @@ const HostileFile HostileContents[] = {
     {"bit fields without their masks",
      [] { WriteSprite(EncodeBmp(BitfieldBmp(1, 1, 32, {}, [](int, int) { return 0u; }))); },
      "the colour masks are missing"},
-    {"16-bit masks that overlap", Bitfields(16, {0xF800, 0xFFE0, 0x001F}),
-     "the colour masks overlap"},
-    {"32-bit masks that overlap", Bitfields(32, {0xFF0000, 0xFFFF00, 0xFF}),
-     "the colour masks overlap"},
     {"a mask with a gap", Bitfields(16, {0xF00F, 0x07E0, 0x0010}),
-     "a colour mask is not contiguous"},
+     "a colour mask is not one run of bits within the pixel"},
     {"a mask beyond a 16-bit pixel", Bitfields(16, {0xF8000000, 0x07E0, 0x001F}),
-     "a mask lies outside the pixel's bits"},
-    {"masks all zero", Bitfields(32, {0, 0, 0}), "the colour masks are all zero"},
-    {"4-4-4 masks", Bitfields(16, {0x0F00, 0x00F0, 0x000F}),
-     "the colour masks are not 5-6-5, 5-5-5 or 8-8-8"},
-    {"10-10-10 masks", Bitfields(32, {0x3FF00000, 0x000FFC00, 0x000003FF}),
-     "the colour masks are not 5-6-5, 5-5-5 or 8-8-8"},
-    {"an alpha mask over the red one", Bitfields(32, {0xFF0000, 0xFF00, 0xFF, 0xFF0000}),
-     "the alpha mask overlaps the colour masks"},
+     "a colour mask is not one run of bits within the pixel"},
+    {"the old header's height past 32767, which is not a top-down height",
+     [] {
+       BmpImage image = TrueColorBmp(4, 2, Gradient);
+       image.coreHeader = true;
+       std::vector<std::uint8_t> bytes = EncodeBmp(image);
+       Patch16(bytes, CoreHeightField, 0xFFFE);
+       WriteSprite(bytes);
+     },
+     "the image is too large"},
 };
 
 TEST_F(ParticleTextureTest, SpriteHeldOpenByAnotherProgramStillLoads) {

@@ -15,8 +15,8 @@
 //   Timer: setInterval, also while the page has no focus.
 //   GL surface: a WebGL 1 context through the HTML5 API (no alpha, depth, no antialiasing, the
 //     drawing buffer kept); OpenGL 1.1 through Emscripten's emulation (webgl_calls.h).
-//   Bitmap: a BMP decoder of our own (bmp_decoding.cpp); files from Emscripten's in-memory file
-//     system, where the page's "particle.bmp" lies in the current folder.
+//   Bitmap: files from Emscripten's in-memory file system, where the page's "particle.bmp" lies in
+//     the current folder.
 //   Boxes: the browser's alert, modal, the caption as its first line.
 // Differs from the desktop backends:
 //   The window place (110, 46) has no meaning in a page: the canvas sits where the page puts it.

@@ -1,6 +1,5 @@
 // Replays BMP files through the sprite loader's decode path, one line per file: "refused: why"
-// or the decoded size and a hash of every pixel. A crash or hang is the failure; comparing the
-// lines of the Linux and the Windows build shows where their decoders disagree.
+// or the decoded size and a hash of every pixel. A crash or hang is the failure.
 // Usage: bitmap_replay FILE...
 #include <cstdint>
 #include <cstdio>

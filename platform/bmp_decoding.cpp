@@ -1,12 +1,11 @@
-// BMP decoding of our own for the page, of every file the screening passes: 1, 4 and 8 bits with a
-// palette, run-length coded 4 and 8 bits, 16 and 32 bits with default or given masks, 24 bits.
-// The browser's own image decoder would be the natural counterpart of SDL's and GDI's, but it only
-// answers asynchronously (createImageBitmap, Image.decode), after start-up has gone on, and it
-// reads the files the format leaves open its own way. Where a file leaves room, this decoder reads
-// it as SDL's decoder does on Linux: a palette cut short is white byte by byte from the file's
-// end, pixels a run-length stream skips keep colour 0, a run-length image marked top-down still
-// runs bottom-up, an index beyond a plain image's palette is refused and beyond a run-length
-// image's is black, channels of fewer than 8 bits scale rounded down.
+// BMP decoding of our own, the same on every system, of every file the screening passes: 1, 4 and
+// 8 bits with a palette, run-length coded 4 and 8 bits, 16 and 32 bits with default or given
+// masks, 24 bits. It is plain C++ over the file's bytes and relies on what the screening checked
+// (the pixel data present, every run inside the image, each mask one run of bits in the pixel).
+// Where a file leaves room, it is read so: a palette cut short is white byte by byte from the
+// file's end; pixels a run-length stream skips keep colour 0; a run-length image marked top-down
+// still runs bottom-up; an index beyond a plain image's palette is refused, beyond a run-length
+// image's it is black; a channel of fewer than 8 bits scales to 8 rounded down; alpha is ignored.
 #include "platform/bmp_decoding.h"
 
 #include <string>
@@ -19,15 +18,14 @@ namespace {
 
 using namespace bmp;
 
-constexpr std::uint32_t MaskBytes = 12;  // red, green and blue masks of a bit-field image
-constexpr std::uint8_t Missing = 0xFF;   // a palette byte beyond the file's end
+constexpr std::uint8_t Missing = 0xFF;  // a palette byte beyond the file's end
 
 struct Layout {
   int width = 0;
   int rows = 0;
   bool topDown = false;
+  bool runLength = false;
   std::uint32_t bitsPerPixel = 0;
-  std::uint32_t compression = CompressionNone;
   std::uint32_t masks[3] = {};  // red, green, blue
 };
 
@@ -39,36 +37,19 @@ PixelColor Color(std::uint32_t red, std::uint32_t green, std::uint32_t blue) {
   return red | green << 8 | blue << 16;
 }
 
-Layout ReadLayout(const std::uint8_t* data, std::size_t size) {
-  const std::uint8_t* header = data + FileHeaderBytes;
-  const std::uint32_t headerBytes = ReadU32(header);
+Layout ReadLayout(const std::uint8_t* data, const ImageHeader& header) {
   Layout layout;
-  std::int32_t height;
-  if (headerBytes == CoreHeaderBytes) {
-    layout.width = ReadS16(header + 4);
-    height = ReadS16(header + 6);
-    // The old header's sizes are unsigned: such a height is tens of thousands of rows.
-    if (height < 0) Refuse("the pixel data is truncated");
-    layout.bitsPerPixel = ReadU16(header + 10);
-  } else {
-    layout.width = ReadS32(header + 4);
-    height = ReadS32(header + 8);
-    layout.bitsPerPixel = ReadU16(header + 14);
-    layout.compression = ReadU32(header + 16);
-  }
-  // Run-length images run bottom-up whatever their height's sign.
-  const bool runLength =
-      layout.compression == CompressionRle8 || layout.compression == CompressionRle4;
-  layout.topDown = height < 0 && !runLength;
-  layout.rows = height < 0 ? -height : height;
+  layout.width = static_cast<int>(header.width);
+  layout.bitsPerPixel = header.bitsPerPixel;
+  layout.runLength = IsRunLength(header.compression);
+  layout.topDown = header.height < 0 && !layout.runLength;
+  layout.rows = static_cast<int>(header.height < 0 ? -header.height : header.height);
 
-  if (layout.compression == CompressionBitfields) {
+  if (header.compression == CompressionBitfields) {
     // Newer headers hold the masks themselves; the 40-byte one is followed by them.
-    const std::size_t at = FileHeaderBytes + InfoHeaderBytes;
-    if (at + MaskBytes > size) Refuse("the masks are missing");
-    for (int channel = 0; channel < 3; ++channel) {
-      layout.masks[channel] = ReadU32(data + at + 4 * channel);
-    }
+    const std::uint8_t* masks = data + FileHeaderBytes + InfoHeaderBytes;
+    for (int channel = 0; channel < 3; ++channel)
+      layout.masks[channel] = ReadU32(masks + 4 * channel);
   } else if (layout.bitsPerPixel == 16) {
     layout.masks[0] = 0x7C00, layout.masks[1] = 0x03E0, layout.masks[2] = 0x001F;
   } else if (layout.bitsPerPixel == 32) {
@@ -78,16 +59,13 @@ Layout ReadLayout(const std::uint8_t* data, std::size_t size) {
 }
 
 // The palette as the file gives it, every entry the depth allows: what the file cuts short reads
-// white.
+// white. `entries` becomes the number the file says it uses.
 std::vector<PixelColor> ReadPalette(const std::uint8_t* data, std::size_t size,
-                                    const Layout& layout, std::uint32_t& entries) {
-  const std::uint32_t headerBytes = ReadU32(data + FileHeaderBytes);
-  const std::uint32_t colorsUsed =
-      headerBytes == CoreHeaderBytes ? 0 : ReadU32(data + FileHeaderBytes + 32);
-  const std::uint32_t capacity = 1u << layout.bitsPerPixel;
-  entries = colorsUsed != 0 ? colorsUsed : capacity;
-  const std::size_t table = FileHeaderBytes + headerBytes;
-  const std::size_t entryBytes = headerBytes == CoreHeaderBytes ? 3 : 4;
+                                    const ImageHeader& header, std::uint32_t& entries) {
+  const std::uint32_t capacity = 1u << header.bitsPerPixel;
+  entries = header.colorsUsed != 0 ? header.colorsUsed : capacity;
+  const std::size_t table = FileHeaderBytes + header.headerBytes;
+  const std::size_t entryBytes = header.headerBytes == CoreHeaderBytes ? 3 : 4;
   const auto byte = [&](std::size_t entry, std::size_t which) -> std::uint32_t {
     const std::size_t at = table + entry * entryBytes + which;
     return at < size ? data[at] : Missing;
@@ -99,7 +77,7 @@ std::vector<PixelColor> ReadPalette(const std::uint8_t* data, std::size_t size,
   return palette;
 }
 
-// One channel of a packed pixel, scaled to 8 bits as SDL scales it: rounded down.
+// One channel of a packed pixel, scaled to 8 bits: rounded down.
 std::uint32_t Channel(std::uint32_t pixel, std::uint32_t mask) {
   if (mask == 0) return 0;
   int shift = 0;
@@ -158,7 +136,8 @@ std::vector<std::uint8_t> ReadRunLengths(const std::uint8_t* stream, std::size_t
 }  // namespace
 
 DecodedImage DecodeBmp(const std::uint8_t* data, std::size_t size) {
-  const Layout layout = ReadLayout(data, size);
+  const ImageHeader header = ReadImageHeader(data);
+  const Layout layout = ReadLayout(data, header);
   const std::uint8_t* pixels = data + ReadU32(data + PixelOffsetField);
   const std::size_t pixelBytes = size - ReadU32(data + PixelOffsetField);
 
@@ -173,8 +152,8 @@ DecodedImage DecodeBmp(const std::uint8_t* data, std::size_t size) {
   };
 
   std::uint32_t entries = 0;
-  if (layout.compression == CompressionRle8 || layout.compression == CompressionRle4) {
-    const std::vector<PixelColor> palette = ReadPalette(data, size, layout, entries);
+  if (layout.runLength) {
+    const std::vector<PixelColor> palette = ReadPalette(data, size, header, entries);
     const std::vector<std::uint8_t> indices = ReadRunLengths(pixels, pixelBytes, layout);
     for (int stored = 0; stored < layout.rows; ++stored) {
       PixelColor* line = target(stored);
@@ -188,7 +167,7 @@ DecodedImage DecodeBmp(const std::uint8_t* data, std::size_t size) {
   const std::size_t rowBytes =
       ((static_cast<std::size_t>(layout.width) * layout.bitsPerPixel + 31) / 32) * 4;
   std::vector<PixelColor> palette;
-  if (layout.bitsPerPixel <= 8) palette = ReadPalette(data, size, layout, entries);
+  if (layout.bitsPerPixel <= 8) palette = ReadPalette(data, size, header, entries);
   for (int stored = 0; stored < layout.rows; ++stored) {
     const std::uint8_t* source = pixels + stored * rowBytes;
     PixelColor* line = target(stored);
