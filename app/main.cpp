@@ -1,17 +1,15 @@
-// Program entry: connect the standard streams, answer --help and --version, or create the main
-// window and run the event loop until it closes.
+// Program entry: the application object, which connects the standard streams; then answer
+// --help and --version, or create the main window and run the event loop until it closes.
 #include <exception>
 
 #include "app/GLmain.h"
 #include "app/command_line.h"
 #include "app/program_identity.h"
 #include "platform/application.h"
-#include "platform/console.h"
 
 int main(int argc, char** argv) {
-  platform::ConnectStandardStreams();
-  if (const auto status = AnswerCommandLine(argc, argv)) return *status;
   platform::Application application;
+  if (const auto status = AnswerCommandLine(argc, argv)) return *status;
   application.WindowClass = ProgramWindowClass;
   try {
     application.Initialize();

@@ -1,6 +1,8 @@
-// What every backend's application shares: the one application object and the forms' lifetime.
+// What every backend's application shares: the one application object, the forms' lifetime and
+// the event loop's turns, over the backend's window system and loop (platform/backend.h).
 #include "platform/application.h"
 
+#include "platform/backend.h"
 #include "platform/exception.h"
 #include "platform/message_box.h"
 
@@ -16,15 +18,38 @@ Application& TheApplication() {
   return *theApplication;
 }
 
+void TerminateApplication() { TheApplication().Terminate(); }
+
 Application::Application() {
   if (theApplication != nullptr) throw Exception("Only one application object may exist");
   theApplication = this;
+  PrepareNativeProcess();
 }
 
 Application::~Application() {
   DestroyForms();
   if (initialized_) StopWindowSystem();
   theApplication = nullptr;
+}
+
+void Application::Initialize() {
+  // Counted as started from the first step, so that a start that fails halfway is let go too.
+  initialized_ = true;
+  StartWindowSystem(WindowClass);
+}
+
+void Application::Run() {
+  if (mainForm_ == nullptr) return;
+  mainForm_->Show();
+  EventLoopTurns turns;
+  turns.terminated = [this] { return terminated_; };
+  turns.idleTurnDone = [this] {
+    bool done = true;
+    if (OnIdle) OnIdle(done);
+    return done;
+  };
+  turns.end = [this] { DestroyForms(); };
+  RunEventLoop(turns);
 }
 
 void Application::DestroyForms() {
@@ -34,6 +59,11 @@ void Application::DestroyForms() {
     if (forms_.back().get() == mainForm_) mainForm_ = nullptr;
     forms_.pop_back();
   }
+}
+
+// A form asks the application itself: only the main form's close ends it.
+void Form::Close() {
+  if (TheApplication().MainForm() == this) TheApplication().Terminate();
 }
 
 void Application::ShowException(const std::exception& error) { ShowFailureMessage(error.what()); }

@@ -2,11 +2,8 @@
 // idle hook, and shows exceptions that escape.
 // Implemented: Initialize, CreateForm, Run (handle every pending event, then the idle hook),
 // Terminate, an idle hook that can ask to be called again at once, ShowException. While the hook
-// does not ask, the loop sleeps until the next event or timer tick: no polling. On Linux SIGTERM
-// and SIGINT end the loop as a close would. WindowClass names the program to the desktop.
-// Differs: SDL makes WindowClass the class of every window (X11's WM_CLASS, Wayland's app_id)
-// unless the user set SDL's own variable for it; Win32 leaves it unused (its desktop matches a
-// window with its shortcut by the program's file).
+// does not ask, the loop sleeps until the next event or timer tick: no polling. WindowClass names
+// the program to the desktop. How each backend differs: its native_window.h.
 // Left out: several main forms, hints, the application icon (each form has its own).
 #pragma once
 
@@ -20,8 +17,10 @@
 
 namespace platform {
 
-// One object for the program, made by the entry: its end, before static destruction, is where the
-// forms are destroyed and the window system let go, while OpenGL's libraries are still whole.
+// One object for the program, made first by the entry, which sets up the process (where standard
+// output and error go, the heap's policy) before anything is written: its end, before static
+// destruction, is where the forms are destroyed and the window system let go, while OpenGL's
+// libraries are still whole.
 class Application {
  public:
   Application();
@@ -62,15 +61,6 @@ class Application {
 
  private:
   void DestroyForms();
-  // The backend's end of the window system, once the forms are gone.
-  void StopWindowSystem();
-  // The backend's two steps of the shared loop (platform/event_loop.cpp), which a backend whose
-  // system runs the loop itself leaves out, defining Run instead. HandlePendingEvents handles
-  // every event already queued, stopping once the application is terminated (the system's quit
-  // request terminates it too), and returns false when it is. WaitForEvents sleeps until the next
-  // event arrives, and may handle it.
-  bool HandlePendingEvents();
-  void WaitForEvents();
 
   std::vector<std::unique_ptr<Form>> forms_;
   Form* mainForm_ = nullptr;

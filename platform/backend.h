@@ -1,24 +1,106 @@
-// What each backend (platform/sdl/, platform/win32/) supplies beneath the shared platform code,
-// besides the interface's members and functions it defines itself (Form's and GLSurface's that
-// the shared form.cpp and gl_surface.cpp leave out; Application's Initialize, StopWindowSystem
-// and the loop's two steps, or Run itself; message boxes and file reading): the
-// native side of a form's destruction (platform/form.cpp) and of a timer (platform/timer.cpp).
-// The shared code owns the order of things: a form's window is unhooked from it before the window
-// goes; the live timers are found by the ticks they send, and a gone timer's ticks are dropped.
+// The native steps each backend (platform/sdl/, platform/win32/, platform/web/) supplies beneath
+// the shared platform code, service by service, and the few calls the shared code offers the
+// backends in return. It knows the shared types only by name, so that every include inside
+// platform/ runs down to it; the build links exactly one backend, which defines all of these.
+// The shared code owns the order of things: a window is made once and unhooked from its form
+// before it goes; each pixel-format step runs only once the test hooks allow it; the live timers
+// are found by the ticks they send, and a gone timer's ticks are dropped.
+// Each backend writes down how it differs from the services in one place of the same shape, the
+// checklist at the top of its native_window.h.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
-
-#include "platform/form.h"
-#include "platform/timer.h"
+#include <vector>
 
 namespace platform {
 
+class Form;
+struct FormPlacement;
+struct IconImage;
+struct NativeWindow;  // the backend's own: only the backend knows what it holds
+struct NativeTimer;
+struct PixelFormatRequest;
+
+// A rendering context as the backend's OpenGL binding names it (platform/gl_surface.h's
+// GLContext); null for none.
+using NativeGLContext = void*;
+
+// --- Process ---
+
+// The process's own set-up, made with the application object before anything is written: where
+// its standard streams go when the system gives it none, how its heap behaves.
+void PrepareNativeProcess();
+
+// --- Application and event loop ---
+
+// Starts the window system; raises platform::Exception when there is no display to show the
+// program on. `windowClass` names the program's windows to the desktop (empty: the default).
+void StartWindowSystem(const std::string& windowClass);
+// Lets the window system go, once the forms are gone; harmless when it never started.
+void StopWindowSystem();
+
+// What the event loop asks of the application that runs it.
+struct EventLoopTurns {
+  std::function<bool()> terminated;
+  std::function<bool()> idleTurnDone;  // one call of the idle hook: true when it is content
+  std::function<void()> end;           // the forms go
+};
+// Runs the loop, the main form already shown, until the application is terminated, then ends
+// it. A system whose loop can wait for the next event runs the shared one (platform/event_loop.cpp)
+// over the two steps below; one whose system runs the loop itself defines this instead.
+void RunEventLoop(const EventLoopTurns& turns);
+// Handles the next event already queued; false when none is. The system's quit request
+// terminates the application.
+bool HandleNextPendingEvent();
+// Sleeps until the next event arrives, and may handle it.
+void WaitForEvents();
+
+// For the backend: ends the event loop once the current event is handled, as a close of the main
+// form does.
+void TerminateApplication();
+
+// --- Form ---
+
+// Makes the form's window, hidden, ready for an OpenGL surface when `withOpenGL`; null, with the
+// system's reason in `failure`, when the window system refuses.
+NativeWindow* CreateNativeWindow(Form& form, const FormPlacement& placement, const IconImage& icon,
+                                 bool withOpenGL, std::string& failure);
 // From now on, nothing the system reports about the window reaches its form.
-void UnhookForm(NativeWindow& native);
-// Destroys the system's window, if one was made, and frees `native`.
+void UnhookNativeWindow(NativeWindow& native);
+// Destroys the system's window and frees `native`.
 void DestroyNativeWindow(NativeWindow* native);
+// Shows the window; the shared Show notifies the first resize next.
+void ShowNativeWindow(NativeWindow& native);
+// After the first resize: the first paint, where the system sends none of its own soon enough.
+void StartFirstPaint(NativeWindow& native, Form& form);
+bool NativeWindowActive(const NativeWindow& native);
+bool NativeWindowHasOpenGLSurface(const NativeWindow& native);
+
+struct DrawableSize {
+  int width = 0;
+  int height = 0;
+};
+// The client area in pixels (on high-density screens, the drawable size).
+DrawableSize NativeDrawableSize(const NativeWindow& native);
+
+// --- GL surface ---
+
+// Each step may fail, and a failure leaves the system's reason where the system keeps it.
+bool ChooseNativePixelFormat(Form& form, const PixelFormatRequest& request);
+bool SetNativePixelFormat(Form& form, const PixelFormatRequest& request);
+// Called only once the window has its OpenGL surface.
+NativeGLContext CreateNativeContext(NativeWindow& native);
+bool MakeNativeContextCurrent(NativeWindow& native, NativeGLContext context);
+void SwapNativeBuffers(NativeWindow& native);
+NativeGLContext CurrentNativeContext();
+void ReleaseNativeContext();
+// Called only with a context.
+void DeleteNativeContext(NativeGLContext context);
+
+// --- Timer ---
 
 // Starts a periodic timer of the system, filling `timer`: each tick is to reach
 // DeliverTimerTick(timer.tick) on the user-interface thread. False, with the system's reason in
@@ -27,7 +109,26 @@ bool StartNativeTimer(std::uint32_t intervalMs, NativeTimer& timer, std::string&
 // Stops it; a tick already on its way may still arrive, and is dropped.
 void StopNativeTimer(const NativeTimer& timer);
 
+// For the backend: a new number for a timer's ticks to carry, never 0 and never given before.
+std::uintptr_t NextTimerSerial();
 // For the backend: runs OnTimer of the live timer whose tick this is.
 void DeliverTimerTick(std::uintptr_t tick);
+
+// --- Message boxes ---
+
+// Shows one modal box with one OK button, no icon and no owner, and returns once it is
+// dismissed; false when no box can be shown. While a failure's box is open, a termination signal
+// ends the process with status 1 rather than 0.
+bool ShowNativeMessageBox(const std::string& caption, const std::string& text, bool ofFailure);
+// The program's name as a desktop shows it.
+std::string NativeApplicationTitle();
+
+// --- File reading ---
+
+// Reading a whole file that the program only looks at: a regular file of bounded size, read in
+// one go, so that nothing the user or an attacker puts under that name (a device, a pipe, a huge
+// file) can stall start-up or exhaust memory. Raises platform::Exception, whose message says why,
+// when it cannot be opened or read, is no regular file, or holds more than maxBytes.
+std::vector<std::uint8_t> ReadWholeFile(const std::string& path, std::size_t maxBytes);
 
 }  // namespace platform

@@ -2,10 +2,10 @@
 // and the bytes decoded by our decoder; the pixels are kept as 0x00BBGGRR values.
 #include "platform/bitmap.h"
 
+#include "platform/backend.h"
 #include "platform/bmp_decoding.h"
 #include "platform/bmp_screening.h"
 #include "platform/exception.h"
-#include "platform/file_reading.h"
 
 namespace platform {
 

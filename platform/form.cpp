@@ -1,20 +1,47 @@
-// What every backend's form shares: its placement, close, handler calls and destruction.
+// What every backend's form shares: its placement, creation guard, showing, the queries, handler
+// calls and destruction, over the backend's window (platform/backend.h).
 #include "platform/form.h"
 
-#include "platform/application.h"
 #include "platform/backend.h"
+#include "platform/exception.h"
 
 namespace platform {
 
 Form::Form(FormPlacement placement) : placement_(std::move(placement)) {}
 
-void Form::Close() {
-  if (TheApplication().MainForm() == this) TheApplication().Terminate();
+bool Form::CreateNativeWindow(bool withOpenGL, std::string* failure) {
+  if (native_ != nullptr) return true;
+  std::string reason;
+  native_.reset(platform::CreateNativeWindow(*this, placement_, Icon, withOpenGL, reason));
+  if (native_ == nullptr && failure != nullptr) *failure = reason;
+  return native_ != nullptr;
+}
+
+bool Form::HasOpenGLSurface() const {
+  return native_ != nullptr && NativeWindowHasOpenGLSurface(*native_);
+}
+
+void Form::Show() {
+  std::string failure;
+  if (!CreateNativeWindow(false, &failure)) throw Exception("Cannot create the window: " + failure);
+  ShowNativeWindow(*native_);
+  Notify(OnResize);
+  StartFirstPaint(*native_, *this);
+}
+
+bool Form::Active() const { return native_ != nullptr && NativeWindowActive(*native_); }
+
+int Form::ClientWidth() const {
+  return native_ != nullptr ? NativeDrawableSize(*native_).width : 0;
+}
+
+int Form::ClientHeight() const {
+  return native_ != nullptr ? NativeDrawableSize(*native_).height : 0;
 }
 
 void NativeWindowDeleter::operator()(NativeWindow* native) const {
   // The form is going: what the window reports while it is destroyed reaches no handler.
-  UnhookForm(*native);
+  UnhookNativeWindow(*native);
   DestroyNativeWindow(native);
 }
 

@@ -1,17 +1,12 @@
 // A top-level window with the notifications a form handler needs, over the window system's own
-// windows (the backend: SDL2 on Linux, Win32 on Windows, a canvas in a web page).
+// windows (the backend's: platform/backend.h).
 // Implemented: creation (OnCreate, after construction), resize (OnResize, also when first shown),
-// paint (OnPaint, whenever the window system asks for the window to be drawn; on Wayland also when
-// first shown, since a surface there is neither shown nor exposed before its first frame),
-// key-down with auto-repeat and virtual-key codes (OnKeyDown), destruction (OnDestroy, while the
-// native window still exists), the active-window query, the client size in pixels, close, and
-// the window's icon (Icon).
-// Differs: the icon. SDL gives Icon to the window (X11's _NET_WM_ICON); on Wayland SDL 2.26 has
-// no window icons, and the compositor shows the icon of the desktop entry that the application's
-// WindowClass names. Win32 leaves Icon unused: a window there takes the icon of its window
-// class, which comes from the program's resources. In a web page Icon becomes the page's icon.
+// paint (OnPaint, whenever the window system asks for the window to be drawn, and when first
+// shown where the system would not ask soon), key-down with auto-repeat and virtual-key codes
+// (OnKeyDown), destruction (OnDestroy, while the native window still exists), the active-window
+// query, the client size in pixels, close, and the window's icon (Icon).
 // Left out: mouse input, menus, child controls, the window colour fill before painting (an OpenGL
-// window has no background of its own).
+// window has no background of its own). How each backend differs: its native_window.h.
 #pragma once
 
 #include <functional>
@@ -69,9 +64,10 @@ class Form {
   // The window's icon, taken when the native window is made.
   IconImage Icon;
 
-  // Makes the native window, hidden, ready for an OpenGL surface when asked; false when the
-  // window system refuses. Does nothing once a window exists.
-  bool CreateNativeWindow(bool withOpenGL);
+  // Makes the native window, hidden, ready for an OpenGL surface when asked; false, with the
+  // system's reason in `failure` when given, when the window system refuses. Does nothing once a
+  // window exists.
+  bool CreateNativeWindow(bool withOpenGL, std::string* failure = nullptr);
   NativeWindow* Native() const { return native_.get(); }
   bool HasOpenGLSurface() const;
 

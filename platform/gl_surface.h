@@ -1,5 +1,5 @@
 // A window's OpenGL drawing surface and its rendering contexts, over the window system's OpenGL
-// binding (SDL2's GL functions on Linux, WGL on Windows).
+// binding (the backend's: platform/backend.h).
 // Implemented, each as its own step with its own failure:
 //   ChoosePixelFormat - find a pixel format that offers the request;
 //   SetPixelFormat    - give the window's surface that format;
@@ -51,14 +51,6 @@ class GLSurface {
   // False for a surface of no form, or for a step a test asked to fail (platform/test_hooks.h),
   // before the system is asked.
   bool MayTry(std::string_view step) const;
-
-  // The backend's part of each step, called once MayTry allows it, so with a form; CreateContext
-  // and SwapBuffers call theirs only once the form's window has its OpenGL surface.
-  bool ChooseNativePixelFormat(const PixelFormatRequest& request);
-  bool SetNativePixelFormat(const PixelFormatRequest& request);
-  GLContext CreateNativeContext();
-  bool MakeNativeContextCurrent(GLContext context);
-  void SwapNativeBuffers();
 
   Form* form_ = nullptr;
 };

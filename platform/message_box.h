@@ -1,5 +1,5 @@
-// Modal message boxes, shown by the window system (SDL2's boxes, Win32's MessageBox): each has one
-// OK button, no icon and no owner window, and returns once the user dismisses it.
+// Modal message boxes, shown by the window system (the backend's one box: platform/backend.h):
+// each has one OK button, no icon and no owner window, and returns once the user dismisses it.
 // Implemented: the "Error"-captioned box and the box captioned with the application's title.
 // Left out: other buttons, icons and owners. Where no box can be shown (no display), the message
 // goes to standard error instead, so it is never lost.

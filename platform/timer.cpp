@@ -34,6 +34,11 @@ Timer::~Timer() {
   LiveTimers().erase(native_.tick);
 }
 
+std::uintptr_t NextTimerSerial() {
+  static std::uintptr_t lastSerial = 0;
+  return ++lastSerial;
+}
+
 void DeliverTimerTick(std::uintptr_t tick) {
   const auto found = LiveTimers().find(tick);
   if (found != LiveTimers().end() && found->second->OnTimer) found->second->OnTimer();

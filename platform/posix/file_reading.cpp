@@ -1,7 +1,5 @@
 // Whole-file reading with POSIX calls: a non-blocking open, so that a FIFO of that name cannot
 // stall start-up before it is refused, and fstat to refuse anything but a regular file.
-#include "platform/file_reading.h"
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/backend.h"
 #include "platform/exception.h"
 
 namespace platform {

@@ -1,12 +1,10 @@
 // The SDL2 backend's application: the display checks, SDL's lifetime and the event loop's steps.
-#include "platform/application.h"
-
-#include <malloc.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <string>
 
+#include "platform/backend.h"
 #include "platform/exception.h"
 #include "platform/sdl/native_window.h"
 #include "platform/sdl/termination.h"
@@ -16,9 +14,6 @@
 namespace platform {
 
 namespace {
-
-constexpr int LargeBlockBytes = 128 * 1024;  // glibc's initial mmap threshold
-constexpr int HeapSlackBytes = 1024 * 1024;  // free heap top kept for the next frame
 
 // SDL's drivers that show nothing to anyone: SDL falls back to them when no display can be
 // opened, and the program would then run unseen until killed.
@@ -60,7 +55,7 @@ void Dispatch(const SDL_Event& event) {
   if (DeliverTick(event)) return;
   switch (event.type) {
     case SDL_QUIT:
-      TheApplication().Terminate();
+      TerminateApplication();
       break;
     case SDL_WINDOWEVENT:
       if (Form* form = FormOf(event.window.windowID)) DeliverWindowEvent(*form, event.window);
@@ -75,16 +70,9 @@ void Dispatch(const SDL_Event& event) {
 
 }  // namespace
 
-void Application::StopWindowSystem() { SDL_Quit(); }
+void StopWindowSystem() { SDL_Quit(); }
 
-void Application::Initialize() {
-  // A fixed mmap threshold: glibc otherwise raises it whenever a large block is freed, after which
-  // the OpenGL driver's window-sized buffers, reallocated on every resize, come from the heap and
-  // its fragments stay resident. Fixed, such buffers go back to the system when freed. Fixing it
-  // also fixes the trim threshold, which at its default would give back and regrow the heap
-  // around the driver's per-frame allocations, thousands of times a second.
-  mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
-  mallopt(M_TRIM_THRESHOLD, HeapSlackBytes);
+void StartWindowSystem(const std::string& windowClass) {
   WatchTerminationSignals();
   if (!MayReachADisplay()) {
     throw Exception("Cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY is set");
@@ -92,12 +80,11 @@ void Application::Initialize() {
   // SDL 2.26 takes its windows' class (X11's WM_CLASS, and Wayland's app_id unless
   // SDL_VIDEO_WAYLAND_WMCLASS is set) from this variable when its video starts, and from no hint;
   // without it the class is the program file's name. A class the user set stays.
-  if (!WindowClass.empty()) setenv("SDL_VIDEO_X11_WMCLASS", WindowClass.c_str(), 0);
+  if (!windowClass.empty()) setenv("SDL_VIDEO_X11_WMCLASS", windowClass.c_str(), 0);
   HandleXErrors();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
     throw Exception(std::string("Cannot open a display: ") + SDL_GetError());
   }
-  initialized_ = true;
   const char* driver = SDL_GetCurrentVideoDriver();
   if (driver != nullptr && ShowsNothing(driver) && !AskedForVideoDriver(driver)) {
     throw Exception(
@@ -106,13 +93,14 @@ void Application::Initialize() {
   }
 }
 
-bool Application::HandlePendingEvents() {
+bool HandleNextPendingEvent() {
   SDL_Event event;
-  while (!terminated_ && SDL_PollEvent(&event)) Dispatch(event);
-  return !terminated_;
+  if (!SDL_PollEvent(&event)) return false;
+  Dispatch(event);
+  return true;
 }
 
-void Application::WaitForEvents() {
+void WaitForEvents() {
   SDL_Event event;
   // A wait that fails would return at once, every turn: the loop would spin at full speed.
   if (SDL_WaitEvent(&event) == 0) {

@@ -2,7 +2,6 @@
 #include "platform/form.h"
 
 #include "platform/backend.h"
-#include "platform/exception.h"
 #include "platform/problem_report.h"
 #include "platform/sdl/key_translation.h"
 #include "platform/sdl/native_window.h"
@@ -29,15 +28,11 @@ void GiveIcon(SDL_Window* window, const IconImage& icon) {
 
 }  // namespace
 
-SDL_Window* WindowOf(const Form& form) {
-  return form.Native() != nullptr ? form.Native()->window : nullptr;
-}
-
 Form* FormOfWindow(SDL_Window* window) {
   return static_cast<Form*>(SDL_GetWindowData(window, FormData));
 }
 
-void UnhookForm(NativeWindow& native) {
+void UnhookNativeWindow(NativeWindow& native) {
   if (native.window != nullptr) SDL_SetWindowData(native.window, FormData, nullptr);
 }
 
@@ -46,50 +41,41 @@ void DestroyNativeWindow(NativeWindow* native) {
   delete native;
 }
 
-bool Form::CreateNativeWindow(bool withOpenGL) {
-  if (native_ != nullptr) return true;
+NativeWindow* CreateNativeWindow(Form& form, const FormPlacement& placement, const IconImage& icon,
+                                 bool withOpenGL, std::string& failure) {
   Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (withOpenGL) flags |= SDL_WINDOW_OPENGL;
-  SDL_Window* window = SDL_CreateWindow(placement_.caption.c_str(), placement_.left, placement_.top,
-                                        placement_.clientWidth, placement_.clientHeight, flags);
-  if (window == nullptr) return false;
-  SDL_SetWindowData(window, FormData, this);
-  GiveIcon(window, Icon);
-  native_.reset(new NativeWindow{window});
-  return true;
-}
-
-bool Form::HasOpenGLSurface() const {
-  SDL_Window* window = WindowOf(*this);
-  return window != nullptr && (SDL_GetWindowFlags(window) & SDL_WINDOW_OPENGL) != 0;
-}
-
-void Form::Show() {
-  if (native_ == nullptr && !CreateNativeWindow(false)) {
-    throw Exception(std::string("Cannot create the window: ") + SDL_GetError());
+  SDL_Window* window = SDL_CreateWindow(placement.caption.c_str(), placement.left, placement.top,
+                                        placement.clientWidth, placement.clientHeight, flags);
+  if (window == nullptr) {
+    failure = SDL_GetError();
+    return nullptr;
   }
-  SDL_ShowWindow(native_->window);
-  Notify(OnResize);
+  SDL_SetWindowData(window, FormData, &form);
+  GiveIcon(window, icon);
+  return new NativeWindow{window};
+}
+
+bool NativeWindowHasOpenGLSurface(const NativeWindow& native) {
+  return (SDL_GetWindowFlags(native.window) & SDL_WINDOW_OPENGL) != 0;
+}
+
+void ShowNativeWindow(NativeWindow& native) { SDL_ShowWindow(native.window); }
+
+void StartFirstPaint(NativeWindow&, Form& form) {
   // A Wayland compositor shows a surface only once it has a frame, and sends no expose before:
   // the first paint comes from here, as an X server's expose of a newly mapped window would.
-  if (SDL_strcmp(SDL_GetCurrentVideoDriver(), "wayland") == 0) Notify(OnPaint);
+  if (SDL_strcmp(SDL_GetCurrentVideoDriver(), "wayland") == 0) Form::Notify(form.OnPaint);
 }
 
-bool Form::Active() const {
-  SDL_Window* window = WindowOf(*this);
-  return window != nullptr && SDL_GetKeyboardFocus() == window;
+bool NativeWindowActive(const NativeWindow& native) {
+  return SDL_GetKeyboardFocus() == native.window;
 }
 
-int Form::ClientWidth() const {
-  int width = 0;
-  if (SDL_Window* window = WindowOf(*this)) SDL_GetWindowSizeInPixels(window, &width, nullptr);
-  return width;
-}
-
-int Form::ClientHeight() const {
-  int height = 0;
-  if (SDL_Window* window = WindowOf(*this)) SDL_GetWindowSizeInPixels(window, nullptr, &height);
-  return height;
+DrawableSize NativeDrawableSize(const NativeWindow& native) {
+  DrawableSize size;
+  SDL_GetWindowSizeInPixels(native.window, &size.width, &size.height);
+  return size;
 }
 
 void DeliverWindowEvent(Form& form, const SDL_WindowEvent& event) {

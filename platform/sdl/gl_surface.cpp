@@ -1,9 +1,11 @@
 // The SDL2 backend's GL surface: the steps on SDL_GL_* calls. Failures leave SDL's reason in
-// SDL_GetError.
+// SDL_GetError. The pixel format is set as the window is made
+// (platform/pixel_format_at_creation.cpp).
 #include "platform/gl_surface.h"
 
 #include <SDL.h>
 
+#include "platform/backend.h"
 #include "platform/sdl/native_window.h"
 
 namespace platform {
@@ -13,7 +15,7 @@ constexpr int ColorChannels = 3;
 
 }  // namespace
 
-bool GLSurface::ChooseNativePixelFormat(const PixelFormatRequest& request) {
+bool ChooseNativePixelFormat(Form&, const PixelFormatRequest& request) {
   if (SDL_GL_LoadLibrary(nullptr) != 0) return false;
   const int channelBits = request.colorBits / ColorChannels;
   const struct {
@@ -38,30 +40,23 @@ bool GLSurface::ChooseNativePixelFormat(const PixelFormatRequest& request) {
   return true;
 }
 
-bool GLSurface::SetNativePixelFormat(const PixelFormatRequest&) {
-  if (form_->Native() != nullptr) return form_->HasOpenGLSurface();
-  return form_->CreateNativeWindow(true);
-}
-
-GLContext GLSurface::CreateNativeContext() {
-  GLContext context = SDL_GL_CreateContext(WindowOf(*form_));
+NativeGLContext CreateNativeContext(NativeWindow& native) {
+  NativeGLContext context = SDL_GL_CreateContext(native.window);
   // SDL makes a new context current at once; making it current is a step of its own here.
-  if (context != nullptr) SDL_GL_MakeCurrent(WindowOf(*form_), nullptr);
+  if (context != nullptr) SDL_GL_MakeCurrent(native.window, nullptr);
   return context;
 }
 
-bool GLSurface::MakeNativeContextCurrent(GLContext context) {
-  return SDL_GL_MakeCurrent(WindowOf(*form_), context) == 0;
+bool MakeNativeContextCurrent(NativeWindow& native, NativeGLContext context) {
+  return SDL_GL_MakeCurrent(native.window, context) == 0;
 }
 
-void GLSurface::SwapNativeBuffers() { SDL_GL_SwapWindow(WindowOf(*form_)); }
+void SwapNativeBuffers(NativeWindow& native) { SDL_GL_SwapWindow(native.window); }
 
-GLContext GLSurface::CurrentContext() { return SDL_GL_GetCurrentContext(); }
+NativeGLContext CurrentNativeContext() { return SDL_GL_GetCurrentContext(); }
 
-void GLSurface::ReleaseCurrent() { SDL_GL_MakeCurrent(nullptr, nullptr); }
+void ReleaseNativeContext() { SDL_GL_MakeCurrent(nullptr, nullptr); }
 
-void GLSurface::DeleteContext(GLContext context) {
-  if (context != nullptr) SDL_GL_DeleteContext(context);
-}
+void DeleteNativeContext(NativeGLContext context) { SDL_GL_DeleteContext(context); }
 
 }  // namespace platform

@@ -1,18 +1,41 @@
 // What the SDL2 backend keeps for a form, and the delivery of SDL's window and key events to it.
+// The backend's checklist, service by service:
+// Implemented:
+//   Process: standard streams as inherited; glibc's heap with a fixed mmap threshold, so that
+//     large blocks go back to the system when freed.
+//   Application: SDL's video and timers, started once a display may be reachable; the shared
+//     event loop over SDL_PollEvent and SDL_WaitEvent. SIGTERM and SIGINT end the loop as a close
+//     would (termination.h); X errors about a window already gone are survived, a lost X display
+//     ends the program (x_errors.h).
+//   Form: an SDL window, resizable and high-DPI aware; SDL's size-changed, exposed and close
+//     window events, and key-down by scancode with auto-repeat (key_translation.h). Active while
+//     the window has SDL's keyboard focus.
+//   Timer: SDL_AddTimer, whose thread posts each tick as an SDL event (timer_ticks.h).
+//   GL surface: SDL_GL_* calls; the pixel format is the window's, made with SDL_WINDOW_OPENGL.
+//   Bitmap: files with POSIX calls (platform/posix/).
+//   Boxes: SDL_ShowSimpleMessageBox.
+// Differs from the services:
+//   WindowClass becomes the class of every window (X11's WM_CLASS, Wayland's app_id) unless the
+//     user set SDL's own variable for it.
+//   Icon goes to the window (X11's _NET_WM_ICON); on Wayland SDL 2.26 has no window icons, and the
+//     compositor shows the icon of the desktop entry that WindowClass names.
+//   On Wayland the first paint comes when the form is shown, since a surface there is neither
+//     shown nor exposed before its first frame.
+//   A box that cannot be shown (no X core fonts, no zenity on Wayland) is written to standard
+//     error; a termination signal while a box is open ends the process at once.
+// Left out: the other signals, which keep their default actions.
 #pragma once
 
 #include <SDL.h>
 
-#include "platform/form.h"
-
 namespace platform {
+
+class Form;
 
 struct NativeWindow {
   SDL_Window* window = nullptr;
 };
 
-// The SDL window of a form; null while it has none.
-SDL_Window* WindowOf(const Form& form);
 // The form an SDL window belongs to; null for a window no form made.
 Form* FormOfWindow(SDL_Window* window);
 

@@ -1,7 +1,7 @@
 // The SDL2 backend's timer: ticks as SDL user events. The callback thread touches nothing but
 // SDL's event queue: it posts the timer's serial number, and the UI thread hands it to the
 // registry of live timers, so a tick still queued when its timer is gone is dropped.
-#include <string>
+#include "platform/timer.h"
 
 #include "platform/backend.h"
 #include "platform/sdl/timer_ticks.h"
@@ -25,8 +25,7 @@ Uint32 PostTick(Uint32 interval, void* serial) {
 }  // namespace
 
 bool StartNativeTimer(std::uint32_t intervalMs, NativeTimer& timer, std::string& failure) {
-  static std::uintptr_t nextSerial = 1;
-  const std::uintptr_t serial = nextSerial++;
+  const std::uintptr_t serial = NextTimerSerial();
   TickEventType();  // registered here, on the UI thread, before any callback can run
   const SDL_TimerID id = SDL_AddTimer(intervalMs, PostTick, reinterpret_cast<void*>(serial));
   if (id == 0) {

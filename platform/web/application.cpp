@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "platform/backend.h"
 #include "platform/exception.h"
 #include "platform/web/event_turns.h"
 
@@ -19,13 +20,8 @@ namespace {
 constexpr int StatusOfSuccess = 0;
 constexpr int StatusOfFailure = 1;
 
-// What Run leaves for the browser's callbacks; empty until Run.
-struct Loop {
-  std::function<bool()> terminated;
-  std::function<bool()> idleTurnDone;  // one call of the idle hook: its `done`
-  std::function<void(int status)> end;
-};
-Loop loop;
+// What RunEventLoop leaves for the browser's callbacks; empty until then.
+EventLoopTurns loop;
 bool idleTurnsRunning = false;
 bool ended = false;
 
@@ -35,6 +31,14 @@ void ExitRuntime(void* status) {
   emscripten_force_exit(static_cast<int>(reinterpret_cast<std::intptr_t>(status)));
 }
 
+// As the desktop entry ends after its loop: the forms go, then the program ends with its status
+// (the page's Module.onExit says so). The application object itself stays, as main's frame does.
+void End(int status) {
+  ended = true;
+  loop.end();
+  emscripten_async_call(ExitRuntime, reinterpret_cast<void*>(std::intptr_t{status}), 0);
+}
+
 EM_BOOL IdleTurn(double, void*) {
   bool done = true;
   try {
@@ -42,7 +46,7 @@ EM_BOOL IdleTurn(double, void*) {
   } catch (const std::exception& error) {
     FailWithException(error);
   }
-  if (!ended && loop.terminated()) loop.end(StatusOfSuccess);
+  if (!ended && loop.terminated()) End(StatusOfSuccess);
   idleTurnsRunning = !done && !ended;
   return idleTurnsRunning ? EM_TRUE : EM_FALSE;
 }
@@ -52,7 +56,7 @@ EM_BOOL IdleTurn(double, void*) {
 void AfterBrowserEvent(bool resumeIdleTurns) {
   if (!loop.end || ended) return;
   if (loop.terminated()) {
-    loop.end(StatusOfSuccess);
+    End(StatusOfSuccess);
     return;
   }
   if (resumeIdleTurns && !idleTurnsRunning) {
@@ -63,37 +67,20 @@ void AfterBrowserEvent(bool resumeIdleTurns) {
 
 void FailWithException(const std::exception& error) {
   TheApplication().ShowException(error);
-  if (loop.end && !ended) loop.end(StatusOfFailure);
+  if (loop.end && !ended) End(StatusOfFailure);
 }
 
-void Application::Initialize() {
+void StartWindowSystem(const std::string&) {
   if (EM_ASM_INT({ return document.getElementById('canvas') == null; })) {
     throw Exception("Cannot open a display: the page has no canvas");
   }
-  initialized_ = true;
 }
 
 // The page's events stop with the forms that receive them.
-void Application::StopWindowSystem() {}
+void StopWindowSystem() {}
 
-void Application::Run() {
-  if (mainForm_ == nullptr) return;
-  loop.terminated = [this] { return terminated_; };
-  loop.idleTurnDone = [this] {
-    bool done = true;
-    if (OnIdle) OnIdle(done);
-    return done;
-  };
-  // As the desktop entry ends after its loop: the forms go, then the program ends with its status
-  // (the page's Module.onExit says so). The application object itself stays, as main's frame does.
-  loop.end = [this](int status) {
-    ended = true;
-    DestroyForms();
-    StopWindowSystem();
-    initialized_ = false;
-    emscripten_async_call(ExitRuntime, reinterpret_cast<void*>(std::intptr_t{status}), 0);
-  };
-  mainForm_->Show();
+void RunEventLoop(const EventLoopTurns& turns) {
+  loop = turns;
   AfterBrowserEvent(true);
   emscripten_exit_with_live_runtime();
 }

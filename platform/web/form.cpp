@@ -8,7 +8,6 @@
 #include <cmath>
 
 #include "platform/backend.h"
-#include "platform/exception.h"
 #include "platform/web/event_turns.h"
 #include "platform/web/key_translation.h"
 #include "platform/web/native_window.h"
@@ -111,45 +110,43 @@ void ListenToPage(Form* form) {
 
 }  // namespace
 
-void UnhookForm(NativeWindow&) { ListenToPage(nullptr); }
+void UnhookNativeWindow(NativeWindow&) { ListenToPage(nullptr); }
 
 // The canvas belongs to the page and stays, showing the last frame.
 void DestroyNativeWindow(NativeWindow* native) { delete native; }
 
-bool Form::CreateNativeWindow(bool withOpenGL) {
-  if (native_ != nullptr) return true;
-  if (!CanvasExists()) return false;
-  native_.reset(new NativeWindow);
-  native_->withOpenGL = withOpenGL;
-  // No focus event comes when the page loads: the page says whether it has the focus.
-  native_->focused = EM_ASM_INT({ return document.hasFocus(); }) != 0;
-  native_->cssWidth = placement_.clientWidth;
-  native_->cssHeight = placement_.clientHeight;
-  ShowCanvas(false);
-  emscripten_set_element_css_size(CanvasSelector, native_->cssWidth, native_->cssHeight);
-  FitDrawingBuffer(*native_);
-  ListenToPage(this);
-  GivePageIcon(Icon);
-  return true;
-}
-
-bool Form::HasOpenGLSurface() const { return native_ != nullptr && native_->withOpenGL; }
-
-void Form::Show() {
-  if (native_ == nullptr && !CreateNativeWindow(false)) {
-    throw Exception("Cannot create the window: the page has no canvas");
+NativeWindow* CreateNativeWindow(Form& form, const FormPlacement& placement, const IconImage& icon,
+                                 bool withOpenGL, std::string& failure) {
+  if (!CanvasExists()) {
+    failure = "the page has no canvas";
+    return nullptr;
   }
-  ShowCanvas(true);
-  Notify(OnResize);
-  // A canvas shows only what is drawn into it: the first paint comes from here, as the desktop's
-  // expose of a newly shown window.
-  Notify(OnPaint);
+  auto* native = new NativeWindow;
+  native->withOpenGL = withOpenGL;
+  // No focus event comes when the page loads: the page says whether it has the focus.
+  native->focused = EM_ASM_INT({ return document.hasFocus(); }) != 0;
+  native->cssWidth = placement.clientWidth;
+  native->cssHeight = placement.clientHeight;
+  ShowCanvas(false);
+  emscripten_set_element_css_size(CanvasSelector, native->cssWidth, native->cssHeight);
+  FitDrawingBuffer(*native);
+  ListenToPage(&form);
+  GivePageIcon(icon);
+  return native;
 }
 
-bool Form::Active() const { return native_ != nullptr && native_->focused; }
+bool NativeWindowHasOpenGLSurface(const NativeWindow& native) { return native.withOpenGL; }
 
-int Form::ClientWidth() const { return native_ != nullptr ? native_->bufferWidth : 0; }
+void ShowNativeWindow(NativeWindow&) { ShowCanvas(true); }
 
-int Form::ClientHeight() const { return native_ != nullptr ? native_->bufferHeight : 0; }
+// A canvas shows only what is drawn into it: the first paint comes from here, as the desktop's
+// expose of a newly shown window.
+void StartFirstPaint(NativeWindow&, Form& form) { Form::Notify(form.OnPaint); }
+
+bool NativeWindowActive(const NativeWindow& native) { return native.focused; }
+
+DrawableSize NativeDrawableSize(const NativeWindow& native) {
+  return DrawableSize{native.bufferWidth, native.bufferHeight};
+}
 
 }  // namespace platform

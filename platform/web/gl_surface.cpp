@@ -1,7 +1,8 @@
 // The web backend's GL surface: the steps on the HTML5 API's WebGL contexts. The pixel format is
 // the WebGL context's attributes: RGB of 8 bits a channel, no alpha, a depth buffer (WebGL gives
 // at least 16 bits), no stencil, no antialiasing, and a drawing buffer kept between frames so
-// that it can be read back after the frame (the tests do).
+// that it can be read back after the frame (the tests do). The pixel format is set as the canvas
+// is taken (platform/pixel_format_at_creation.cpp).
 #include "platform/gl_surface.h"
 
 #include <emscripten.h>
@@ -9,6 +10,7 @@
 
 #include <cstdint>
 
+#include "platform/backend.h"
 #include "platform/web/native_window.h"
 #include "platform/web/webgl_calls.h"
 
@@ -18,12 +20,12 @@ namespace {
 constexpr int WebGLColorBits = 24;
 constexpr int WebGLLeastDepthBits = 16;
 
-EMSCRIPTEN_WEBGL_CONTEXT_HANDLE HandleOf(GLContext context) {
+EMSCRIPTEN_WEBGL_CONTEXT_HANDLE HandleOf(NativeGLContext context) {
   return static_cast<EMSCRIPTEN_WEBGL_CONTEXT_HANDLE>(reinterpret_cast<std::intptr_t>(context));
 }
 
-GLContext ContextOf(EMSCRIPTEN_WEBGL_CONTEXT_HANDLE handle) {
-  return reinterpret_cast<GLContext>(static_cast<std::intptr_t>(handle));
+NativeGLContext ContextOf(EMSCRIPTEN_WEBGL_CONTEXT_HANDLE handle) {
+  return reinterpret_cast<NativeGLContext>(static_cast<std::intptr_t>(handle));
 }
 
 bool BrowserOffersWebGL() {
@@ -44,17 +46,12 @@ void StartOpenGLEmulation() {
 
 }  // namespace
 
-bool GLSurface::ChooseNativePixelFormat(const PixelFormatRequest& request) {
+bool ChooseNativePixelFormat(Form&, const PixelFormatRequest& request) {
   return BrowserOffersWebGL() && request.colorBits <= WebGLColorBits &&
          request.depthBits <= WebGLLeastDepthBits;
 }
 
-bool GLSurface::SetNativePixelFormat(const PixelFormatRequest&) {
-  if (form_->Native() != nullptr) return form_->HasOpenGLSurface();
-  return form_->CreateNativeWindow(true);
-}
-
-GLContext GLSurface::CreateNativeContext() {
+NativeGLContext CreateNativeContext(NativeWindow&) {
   EmscriptenWebGLContextAttributes attributes;
   emscripten_webgl_init_context_attributes(&attributes);
   attributes.alpha = EM_FALSE;
@@ -69,7 +66,7 @@ GLContext GLSurface::CreateNativeContext() {
   return handle > 0 ? ContextOf(handle) : nullptr;
 }
 
-bool GLSurface::MakeNativeContextCurrent(GLContext context) {
+bool MakeNativeContextCurrent(NativeWindow&, NativeGLContext context) {
   if (emscripten_webgl_make_context_current(HandleOf(context)) != EMSCRIPTEN_RESULT_SUCCESS) {
     return false;
   }
@@ -79,17 +76,17 @@ bool GLSurface::MakeNativeContextCurrent(GLContext context) {
 
 // The browser shows the canvas once the event that drew it returns: presenting is drawing what
 // is still kept.
-void GLSurface::SwapNativeBuffers() { webgl::FlushBatch(); }
+void SwapNativeBuffers(NativeWindow&) { webgl::FlushBatch(); }
 
-GLContext GLSurface::CurrentContext() { return ContextOf(emscripten_webgl_get_current_context()); }
+NativeGLContext CurrentNativeContext() { return ContextOf(emscripten_webgl_get_current_context()); }
 
-void GLSurface::ReleaseCurrent() {
+void ReleaseNativeContext() {
   webgl::FlushBatch();
   emscripten_webgl_make_context_current(0);
 }
 
-void GLSurface::DeleteContext(GLContext context) {
-  if (context != nullptr) emscripten_webgl_destroy_context(HandleOf(context));
+void DeleteNativeContext(NativeGLContext context) {
+  emscripten_webgl_destroy_context(HandleOf(context));
 }
 
 }  // namespace platform

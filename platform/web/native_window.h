@@ -1,26 +1,29 @@
 // What the web backend keeps for a form: the page's canvas, its drawing-buffer size and whether
 // the page has the keyboard focus. The backend's checklist, service by service:
 // Implemented:
+//   Process: nothing to set up: standard output and error are the browser's console.
 //   Application: Initialize (the page must have its canvas), CreateForm, Run, Terminate,
-//     ShowException. Run shows the main form and returns to the browser: animation frames
-//     (requestAnimationFrame) are the idle turns while the idle hook asks for them; once it is
-//     content they stop, and the focus coming back (or a key) starts them again.
+//     ShowException. Run shows the main form and returns to the browser, which runs the loop
+//     (RunEventLoop): animation frames (requestAnimationFrame) are the idle turns while the idle
+//     hook asks for them; once it is content they stop, and the focus coming back (or a key)
+//     starts them again.
 //   Form: the canvas "#canvas", 640 x 480 CSS pixels, its drawing buffer the CSS size times
 //     devicePixelRatio (1280 x 960 at 2), refitted, with a resize, when the window's resize event
 //     comes with another ratio (zooming gives one; a move to a screen of another density may
 //     not, and then the buffer keeps its size until the next resize). Active while the page has the
 //     keyboard focus (window focus and blur, document.hasFocus() at start). Paint when first shown
 //     and whenever the page becomes visible again. Key-down by KeyboardEvent.code with auto-repeat
-//     (key_translation.h). The form's icon becomes the page's icon.
+//     (key_translation.h).
 //   Timer: setInterval, also while the page has no focus.
 //   GL surface: a WebGL 1 context through the HTML5 API (no alpha, depth, no antialiasing, the
 //     drawing buffer kept); OpenGL 1.1 through Emscripten's emulation (webgl_calls.h).
 //   Bitmap: files from Emscripten's in-memory file system, where the page's "particle.bmp" lies in
 //     the current folder.
 //   Boxes: the browser's alert, modal, the caption as its first line.
-// Differs from the desktop backends:
+// Differs from the services:
 //   The window place (110, 46) has no meaning in a page: the canvas sits where the page puts it.
-//   The form's caption stays empty; the page's title is the program's name ("particles").
+//   The form's caption stays empty; the page's title is the program's name ("particles"). The
+//     form's icon becomes the page's icon; WindowClass is left unused.
 //   Presenting is the browser's: a frame shows when the event that drew it returns.
 //   The browser keeps its own keys: the form takes from it only those that would scroll the page
 //     or open its help (arrows, Page Up and Down, the keypad, F1) without Control, Alt or Meta.
@@ -35,8 +38,6 @@
 // Left out: several forms (there is one canvas), closing by other means than the program's own
 // (a closed tab ends the page without the program's handlers), mouse input, the signals.
 #pragma once
-
-#include "platform/form.h"
 
 namespace platform {
 

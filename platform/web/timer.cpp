@@ -1,9 +1,9 @@
 // The web backend's timer: the browser's setInterval, whose callbacks run on the page's one
 // thread between animation frames, also while the page has no focus. Each tick carries the
 // timer's serial number to the registry of live timers.
-#include <emscripten/eventloop.h>
+#include "platform/timer.h"
 
-#include <string>
+#include <emscripten/eventloop.h>
 
 #include "platform/backend.h"
 #include "platform/web/event_turns.h"
@@ -21,8 +21,7 @@ void PostTick(void* serial) {
 }  // namespace
 
 bool StartNativeTimer(std::uint32_t intervalMs, NativeTimer& timer, std::string&) {
-  static std::uintptr_t nextSerial = 1;
-  const std::uintptr_t serial = nextSerial++;
+  const std::uintptr_t serial = NextTimerSerial();
   const long interval =
       emscripten_set_interval(PostTick, intervalMs, reinterpret_cast<void*>(serial));
   timer = NativeTimer{serial, static_cast<std::uintptr_t>(interval)};

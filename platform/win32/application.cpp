@@ -1,35 +1,34 @@
 // The Win32 backend's application: the window class's lifetime and the message loop's steps.
-#include "platform/application.h"
-
+#include "platform/backend.h"
 #include "platform/exception.h"
 #include "platform/win32/error_text.h"
 #include "platform/win32/native_window.h"
 
 namespace platform {
 
-void Application::Initialize() {
+// Win32 leaves the window class unused: its desktop matches a window with its shortcut by the
+// program's file.
+void StartWindowSystem(const std::string&) {
   if (!RegisterFormClass()) {
     throw Exception("Cannot register the window class: " + LastErrorText());
   }
-  initialized_ = true;
 }
 
-void Application::StopWindowSystem() { UnregisterFormClass(); }
+void StopWindowSystem() { UnregisterFormClass(); }
 
-bool Application::HandlePendingEvents() {
+bool HandleNextPendingEvent() {
   MSG message;
-  while (!terminated_ && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-    if (message.message == WM_QUIT) {
-      Terminate();
-      break;
-    }
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
+  if (!PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) return false;
+  if (message.message == WM_QUIT) {
+    TerminateApplication();
+    return true;
   }
-  return !terminated_;
+  TranslateMessage(&message);
+  DispatchMessageW(&message);
+  return true;
 }
 
-void Application::WaitForEvents() {
+void WaitForEvents() {
   // A wait that fails would return at once, every turn: the loop would spin at full speed.
   if (!WaitMessage()) throw Exception("Cannot wait for messages: " + LastErrorText());
 }

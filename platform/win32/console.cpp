@@ -1,18 +1,17 @@
-// The Win32 backend's standard streams: a GUI program started from a console has none there, so
-// it attaches to its parent's console and opens each missing stream on the console's output.
-// Differs: Windows' console (cmd) does not wait for a GUI program, so what the program writes
-// may appear after the next prompt.
+// The Win32 backend's process set-up, its standard streams: a GUI program started from a console
+// has none there, so it attaches to its parent's console and opens each missing stream on the
+// console's output.
 // The C runtime (msvcrt) starts a GUI program's stdout and stderr bound to no descriptor (-2),
 // and freopen refuses to reopen such a stream (under Wine); so each is given the standard
 // descriptor, opened on the console, directly (msvcrt's FILE is an open structure).
-#include "platform/console.h"
-
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
 
 #include <cstdint>
 #include <cstdio>
+
+#include "platform/backend.h"
 
 namespace platform {
 namespace {
@@ -46,7 +45,7 @@ void OpenOnConsole(std::FILE* file, int descriptor, DWORD stream) {
 
 }  // namespace
 
-void ConnectStandardStreams() {
+void PrepareNativeProcess() {
   const bool outputMissing = !HasHandle(STD_OUTPUT_HANDLE);
   const bool errorMissing = !HasHandle(STD_ERROR_HANDLE);
   // Redirected streams, or a console program's parent that passed its own, stay as they are.

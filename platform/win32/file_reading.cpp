@@ -1,10 +1,9 @@
 // Whole-file reading with Win32 calls: the file is opened for reading with others still allowed
 // to read, write, rename or delete it (as any file can be read on Linux while another program
 // holds it), and refused unless it is a file on disk (not a directory, pipe or device).
-#include "platform/file_reading.h"
-
 #include <windows.h>
 
+#include "platform/backend.h"
 #include "platform/exception.h"
 #include "platform/win32/error_text.h"
 

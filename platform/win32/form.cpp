@@ -1,16 +1,8 @@
 // The Win32 backend's form: a window of its own class with its own device context, and the
 // window messages as its notifications.
-// Differs: the placement's client size is taken at 96 DPI and scaled to the DPI of the monitor
-// the window opens on (640 x 480 becomes 960 x 720 at 144 DPI), while its corner stays where
-// placed, in the monitor's pixels; moved to a monitor of another DPI, the window takes the size
-// Windows suggests for it there. Without the DPI calls of Windows 10 (1607) every monitor counts
-// as 96 DPI. A minimized window is never active and is not painted, so that it draws nothing,
-// even while it keeps the keyboard. The window class carries the program's own icon (large and
-// small), or Windows' generic one in a program without an icon.
 #include "platform/form.h"
 
 #include "platform/backend.h"
-#include "platform/exception.h"
 #include "platform/win32/dpi.h"
 #include "platform/win32/error_text.h"
 #include "platform/win32/key_translation.h"
@@ -123,7 +115,7 @@ HDC DeviceContextOf(const Form& form) {
   return form.Native() != nullptr ? form.Native()->deviceContext : nullptr;
 }
 
-void UnhookForm(NativeWindow& native) {
+void UnhookNativeWindow(NativeWindow& native) {
   if (native.window != nullptr) SetWindowLongPtrW(native.window, GWLP_USERDATA, 0);
 }
 
@@ -132,57 +124,54 @@ void DestroyNativeWindow(NativeWindow* native) {
   delete native;
 }
 
-bool Form::CreateNativeWindow(bool) {
-  if (native_ != nullptr) return true;
-  if (!RegisterFormClass()) return false;
+// The icon comes from the window class, which carries the program's own.
+NativeWindow* CreateNativeWindow(Form& form, const FormPlacement& placement, const IconImage&, bool,
+                                 std::string& failure) {
+  if (!RegisterFormClass()) {
+    failure = LastErrorText();
+    return nullptr;
+  }
   // The window's corner goes at the placement; its size is what the client area and the frame
   // around it need together, at 96 DPI until the window knows its monitor's.
-  const SIZE atBase = WindowSizeAround(placement_.clientWidth, placement_.clientHeight, FormStyle,
+  const SIZE atBase = WindowSizeAround(placement.clientWidth, placement.clientHeight, FormStyle,
                                        FormExtendedStyle, BaseDpi);
-  HWND window = CreateWindowExW(FormExtendedStyle, FormClassName, Widen(placement_.caption).c_str(),
-                                FormStyle, placement_.left, placement_.top, atBase.cx, atBase.cy,
-                                nullptr, nullptr, GetModuleHandleW(nullptr), this);
-  if (window == nullptr) return false;
+  HWND window = CreateWindowExW(FormExtendedStyle, FormClassName, Widen(placement.caption).c_str(),
+                                FormStyle, placement.left, placement.top, atBase.cx, atBase.cy,
+                                nullptr, nullptr, GetModuleHandleW(nullptr), &form);
+  if (window == nullptr) {
+    failure = LastErrorText();
+    return nullptr;
+  }
   const UINT dpi = DpiOfWindow(window);
   if (dpi != BaseDpi) {
-    const SIZE scaled = WindowSizeAround(ScaledToDpi(placement_.clientWidth, dpi),
-                                         ScaledToDpi(placement_.clientHeight, dpi), FormStyle,
+    const SIZE scaled = WindowSizeAround(ScaledToDpi(placement.clientWidth, dpi),
+                                         ScaledToDpi(placement.clientHeight, dpi), FormStyle,
                                          FormExtendedStyle, dpi);
     SetWindowPos(window, nullptr, 0, 0, scaled.cx, scaled.cy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
-  native_.reset(new NativeWindow{window, GetDC(window)});
-  return true;
+  return new NativeWindow{window, GetDC(window)};
 }
 
-bool Form::HasOpenGLSurface() const { return native_ != nullptr && native_->pixelFormatSet; }
+bool NativeWindowHasOpenGLSurface(const NativeWindow& native) { return native.pixelFormatSet; }
 
-void Form::Show() {
-  if (native_ == nullptr && !CreateNativeWindow(false)) {
-    throw Exception("Cannot create the window: " + LastErrorText());
-  }
-  ShowWindow(native_->window, SW_SHOWNORMAL);
-  // One resize, then the first paint: sizes ShowWindow reports come before the form counts as
-  // shown, and its first WM_PAINT waits for UpdateWindow.
-  native_->shown = true;
-  Notify(OnResize);
-  UpdateWindow(native_->window);
+void ShowNativeWindow(NativeWindow& native) {
+  ShowWindow(native.window, SW_SHOWNORMAL);
+  // Sizes ShowWindow reports come before the form counts as shown: its first resize follows.
+  native.shown = true;
 }
 
-bool Form::Active() const {
-  return native_ != nullptr && GetActiveWindow() == native_->window && !IsIconic(native_->window);
+// The first WM_PAINT waits for UpdateWindow, which sends it at once.
+void StartFirstPaint(NativeWindow& native, Form&) { UpdateWindow(native.window); }
+
+bool NativeWindowActive(const NativeWindow& native) {
+  return GetActiveWindow() == native.window && !IsIconic(native.window);
 }
 
-int Form::ClientWidth() const {
+DrawableSize NativeDrawableSize(const NativeWindow& native) {
   RECT client{};
-  if (native_ != nullptr) GetClientRect(native_->window, &client);
-  return client.right - client.left;
-}
-
-int Form::ClientHeight() const {
-  RECT client{};
-  if (native_ != nullptr) GetClientRect(native_->window, &client);
-  return client.bottom - client.top;
+  GetClientRect(native.window, &client);
+  return DrawableSize{client.right - client.left, client.bottom - client.top};
 }
 
 }  // namespace platform

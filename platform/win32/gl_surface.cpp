@@ -2,6 +2,8 @@
 // device context the form's window keeps for its life.
 #include "platform/gl_surface.h"
 
+#include "platform/backend.h"
+#include "platform/form.h"
 #include "platform/win32/native_window.h"
 
 namespace platform {
@@ -19,20 +21,21 @@ PIXELFORMATDESCRIPTOR DescriptorOf(const PixelFormatRequest& request) {
   return descriptor;
 }
 
-HGLRC ContextOf(GLContext context) { return static_cast<HGLRC>(context); }
+HGLRC ContextOf(NativeGLContext context) { return static_cast<HGLRC>(context); }
 
 }  // namespace
 
-bool GLSurface::ChooseNativePixelFormat(const PixelFormatRequest& request) {
+bool ChooseNativePixelFormat(Form& form, const PixelFormatRequest& request) {
   // A pixel format belongs to a device context: the window is made here, still hidden.
-  if (!form_->CreateNativeWindow(true)) return false;
+  if (!form.CreateNativeWindow(true)) return false;
+  NativeWindow& native = *form.Native();
   const PIXELFORMATDESCRIPTOR descriptor = DescriptorOf(request);
-  form_->Native()->pixelFormat = ::ChoosePixelFormat(DeviceContextOf(*form_), &descriptor);
-  return form_->Native()->pixelFormat != 0;
+  native.pixelFormat = ::ChoosePixelFormat(native.deviceContext, &descriptor);
+  return native.pixelFormat != 0;
 }
 
-bool GLSurface::SetNativePixelFormat(const PixelFormatRequest& request) {
-  NativeWindow* native = form_->Native();
+bool SetNativePixelFormat(Form& form, const PixelFormatRequest& request) {
+  NativeWindow* native = form.Native();
   if (native == nullptr || native->pixelFormat == 0) return false;
   if (native->pixelFormatSet) return true;  // a window's pixel format is set once for its life
   const PIXELFORMATDESCRIPTOR descriptor = DescriptorOf(request);
@@ -41,20 +44,20 @@ bool GLSurface::SetNativePixelFormat(const PixelFormatRequest& request) {
   return native->pixelFormatSet;
 }
 
-GLContext GLSurface::CreateNativeContext() { return wglCreateContext(DeviceContextOf(*form_)); }
-
-bool GLSurface::MakeNativeContextCurrent(GLContext context) {
-  return wglMakeCurrent(DeviceContextOf(*form_), ContextOf(context)) != FALSE;
+NativeGLContext CreateNativeContext(NativeWindow& native) {
+  return wglCreateContext(native.deviceContext);
 }
 
-void GLSurface::SwapNativeBuffers() { ::SwapBuffers(DeviceContextOf(*form_)); }
-
-GLContext GLSurface::CurrentContext() { return wglGetCurrentContext(); }
-
-void GLSurface::ReleaseCurrent() { wglMakeCurrent(nullptr, nullptr); }
-
-void GLSurface::DeleteContext(GLContext context) {
-  if (context != nullptr) wglDeleteContext(ContextOf(context));
+bool MakeNativeContextCurrent(NativeWindow& native, NativeGLContext context) {
+  return wglMakeCurrent(native.deviceContext, ContextOf(context)) != FALSE;
 }
+
+void SwapNativeBuffers(NativeWindow& native) { ::SwapBuffers(native.deviceContext); }
+
+NativeGLContext CurrentNativeContext() { return wglGetCurrentContext(); }
+
+void ReleaseNativeContext() { wglMakeCurrent(nullptr, nullptr); }
+
+void DeleteNativeContext(NativeGLContext context) { wglDeleteContext(ContextOf(context)); }
 
 }  // namespace platform
