@@ -24,8 +24,7 @@ TEST(KeyTranslation, KeysOfTheKeyTableGiveTheirCodes) {
       {SDL_SCANCODE_RIGHT, VK_RIGHT},
   };
   for (const Translation& row : table) {
-    EXPECT_EQ(platform::TranslateScancode(row.scancode), row.key)
-        << SDL_GetScancodeName(row.scancode);
+    EXPECT_EQ(platform::TranslateKey(row.scancode), row.key) << SDL_GetScancodeName(row.scancode);
   }
 }
 
@@ -47,11 +46,10 @@ TEST(KeyTranslation, OtherKeysGiveTheirUsualCodes) {
       {SDL_SCANCODE_KP_MULTIPLY, VK_MULTIPLY},
   };
   for (const Translation& row : table) {
-    EXPECT_EQ(platform::TranslateScancode(row.scancode), row.key)
-        << SDL_GetScancodeName(row.scancode);
+    EXPECT_EQ(platform::TranslateKey(row.scancode), row.key) << SDL_GetScancodeName(row.scancode);
   }
-  EXPECT_EQ(platform::TranslateScancode(SDL_SCANCODE_UNKNOWN), 0);
-  EXPECT_EQ(platform::TranslateScancode(SDL_SCANCODE_AUDIOPLAY), 0);
+  EXPECT_EQ(platform::TranslateKey(SDL_SCANCODE_UNKNOWN), 0);
+  EXPECT_EQ(platform::TranslateKey(SDL_SCANCODE_AUDIOPLAY), 0);
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ TEST(WebKeyTranslation, KeysOfTheKeyTableGiveTheirCodes) {
       {"ArrowDown", VK_DOWN},          {"ArrowLeft", VK_LEFT},  {"ArrowRight", VK_RIGHT},
   };
   for (const Translation& row : table) {
-    EXPECT_EQ(platform::TranslateKeyCode(row.code), row.key) << row.code;
+    EXPECT_EQ(platform::TranslateKey(row.code), row.key) << row.code;
   }
 }
 
@@ -53,7 +53,7 @@ TEST(WebKeyTranslation, OtherKeysGiveTheirUsualCodesAndNearMissesNone) {
       {"MediaPlayPause", NoVirtualKey},
   };
   for (const Translation& row : table) {
-    EXPECT_EQ(platform::TranslateKeyCode(row.code), row.key) << "'" << row.code << "'";
+    EXPECT_EQ(platform::TranslateKey(row.code), row.key) << "'" << row.code << "'";
   }
 }
 

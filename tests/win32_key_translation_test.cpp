@@ -52,16 +52,16 @@ TEST(Win32KeyTranslation, KeysGiveTheirCodesAndTheKeypadActsAsLabelled) {
       {"Num Lock", WindowsNumLockKey, 0x45, true, static_cast<VirtualKey>(WindowsNumLockKey)},
   };
   for (const Message& message : messages) {
-    EXPECT_EQ(platform::TranslateKeyMessage(message.virtualKey,
-                                            KeyData(message.scanCode, message.extended)),
-              message.expected)
+    EXPECT_EQ(
+        platform::TranslateKey(message.virtualKey, KeyData(message.scanCode, message.extended)),
+        message.expected)
         << message.name;
   }
 }
 
 TEST(Win32KeyTranslation, CodesOutsideTheRangeGiveNoKey) {
-  EXPECT_EQ(platform::TranslateKeyMessage(0, KeyData(0, false)), NoVirtualKey);
-  EXPECT_EQ(platform::TranslateKeyMessage(0xFF, KeyData(0, false)), NoVirtualKey);
+  EXPECT_EQ(platform::TranslateKey(0, KeyData(0, false)), NoVirtualKey);
+  EXPECT_EQ(platform::TranslateKey(0xFF, KeyData(0, false)), NoVirtualKey);
 }
 
 }  // namespace

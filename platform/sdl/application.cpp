@@ -51,7 +51,7 @@ Form* FormOf(Uint32 windowId) {
   return window != nullptr ? FormOfWindow(window) : nullptr;
 }
 
-void Dispatch(const SDL_Event& event) {
+void DeliverEvent(const SDL_Event& event) {
   if (DeliverTick(event)) return;
   switch (event.type) {
     case SDL_QUIT:
@@ -96,7 +96,7 @@ void StartWindowSystem(const std::string& windowClass) {
 bool HandleNextPendingEvent() {
   SDL_Event event;
   if (!SDL_PollEvent(&event)) return false;
-  Dispatch(event);
+  DeliverEvent(event);
   return true;
 }
 
@@ -106,7 +106,7 @@ void WaitForEvents() {
   if (SDL_WaitEvent(&event) == 0) {
     throw Exception(std::string("Cannot wait for events: ") + SDL_GetError());
   }
-  Dispatch(event);
+  DeliverEvent(event);
 }
 
 }  // namespace platform

@@ -99,7 +99,7 @@ void DeliverKeyDown(Form& form, const SDL_KeyboardEvent& event) {
   shift.shift = (event.keysym.mod & KMOD_SHIFT) != 0;
   shift.control = (event.keysym.mod & KMOD_CTRL) != 0;
   shift.alt = (event.keysym.mod & KMOD_ALT) != 0;
-  form.NotifyKeyDown(TranslateScancode(event.keysym.scancode), shift);
+  form.NotifyKeyDown(TranslateKey(event.keysym.scancode), shift);
 }
 
 }  // namespace platform

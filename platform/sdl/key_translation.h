@@ -10,6 +10,6 @@
 
 namespace platform {
 
-VirtualKey TranslateScancode(SDL_Scancode scancode);
+VirtualKey TranslateKey(SDL_Scancode scancode);
 
 }  // namespace platform

@@ -2,7 +2,6 @@
 // form and hands over to the browser's event loop. Animation frames make the idle turns while the
 // idle hook asks for them; once it is content they stop, and the focus coming back (or a key)
 // starts them again, as the desktop loop sleeps until the next event.
-#include "platform/application.h"
 
 #include <emscripten.h>
 #include <emscripten/html5.h>
@@ -12,6 +11,7 @@
 
 #include "platform/backend.h"
 #include "platform/exception.h"
+#include "platform/message_box.h"
 #include "platform/web/event_turns.h"
 
 namespace platform {
@@ -66,7 +66,7 @@ void AfterBrowserEvent(bool resumeIdleTurns) {
 }
 
 void FailWithException(const std::exception& error) {
-  TheApplication().ShowException(error);
+  ShowFailureMessage(error.what());
   if (loop.end && !ended) End(StatusOfFailure);
 }
 

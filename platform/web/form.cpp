@@ -63,8 +63,8 @@ bool FitDrawingBuffer(NativeWindow& native) {
   return true;
 }
 
-EM_BOOL KeyDown(int, const EmscriptenKeyboardEvent* event, void* userData) {
-  const VirtualKey key = TranslateKeyCode(event->code);
+EM_BOOL DeliverKeyDown(int, const EmscriptenKeyboardEvent* event, void* userData) {
+  const VirtualKey key = TranslateKey(event->code);
   ShiftState shift;
   shift.shift = event->shiftKey;
   shift.control = event->ctrlKey;
@@ -74,21 +74,21 @@ EM_BOOL KeyDown(int, const EmscriptenKeyboardEvent* event, void* userData) {
   return taken ? EM_TRUE : EM_FALSE;  // true: the browser's own action is prevented
 }
 
-EM_BOOL FocusChanged(int eventType, const EmscriptenFocusEvent*, void* userData) {
+EM_BOOL DeliverFocusChange(int eventType, const EmscriptenFocusEvent*, void* userData) {
   NativeWindow* native = FormOf(userData).Native();
   native->focused = eventType == EMSCRIPTEN_EVENT_FOCUS;
   HandleBrowserEvent([] {}, native->focused);
   return EM_FALSE;
 }
 
-EM_BOOL VisibilityChanged(int, const EmscriptenVisibilityChangeEvent* event, void* userData) {
+EM_BOOL DeliverVisibilityChange(int, const EmscriptenVisibilityChangeEvent* event, void* userData) {
   if (event->hidden) return EM_FALSE;
   HandleBrowserEvent([&] { Form::Notify(FormOf(userData).OnPaint); }, LeaveIdleTurns);
   return EM_FALSE;
 }
 
 // The device pixel ratio changes with the page's zoom, which resizes the window in CSS pixels.
-EM_BOOL WindowResized(int, const EmscriptenUiEvent*, void* userData) {
+EM_BOOL DeliverResize(int, const EmscriptenUiEvent*, void* userData) {
   Form& form = FormOf(userData);
   HandleBrowserEvent(
       [&] {
@@ -100,12 +100,13 @@ EM_BOOL WindowResized(int, const EmscriptenUiEvent*, void* userData) {
 
 void ListenToPage(Form* form) {
   const char* window = EMSCRIPTEN_EVENT_TARGET_WINDOW;
-  emscripten_set_keydown_callback(window, form, false, form != nullptr ? KeyDown : nullptr);
-  emscripten_set_focus_callback(window, form, false, form != nullptr ? FocusChanged : nullptr);
-  emscripten_set_blur_callback(window, form, false, form != nullptr ? FocusChanged : nullptr);
-  emscripten_set_resize_callback(window, form, false, form != nullptr ? WindowResized : nullptr);
+  emscripten_set_keydown_callback(window, form, false, form != nullptr ? DeliverKeyDown : nullptr);
+  emscripten_set_focus_callback(window, form, false,
+                                form != nullptr ? DeliverFocusChange : nullptr);
+  emscripten_set_blur_callback(window, form, false, form != nullptr ? DeliverFocusChange : nullptr);
+  emscripten_set_resize_callback(window, form, false, form != nullptr ? DeliverResize : nullptr);
   emscripten_set_visibilitychange_callback(form, false,
-                                           form != nullptr ? VisibilityChanged : nullptr);
+                                           form != nullptr ? DeliverVisibilityChange : nullptr);
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ int FunctionKeyNumber(const char* code) {
 
 }  // namespace
 
-VirtualKey TranslateKeyCode(const char* code) {
+VirtualKey TranslateKey(const char* code) {
   char which = 0;
   if (OneAfter(code, "Key", 'A', 'Z', which)) return VK_LETTER_A + (which - 'A');
   if (OneAfter(code, "Digit", '0', '9', which)) return VK_DIGIT_0 + (which - '0');

@@ -8,7 +8,7 @@
 
 namespace platform {
 
-VirtualKey TranslateKeyCode(const char* code);
+VirtualKey TranslateKey(const char* code);
 
 // Whether the form takes the key from the browser: the keys whose browser action would scroll the
 // page (the arrows, Page Up and Page Down, the whole keypad, which scrolls with Num Lock off) or

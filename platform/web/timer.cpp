@@ -13,7 +13,7 @@ namespace {
 
 constexpr bool TicksResumeIdleTurns = false;  // a tick changes nothing the idle hook looks at
 
-void PostTick(void* serial) {
+void DeliverTick(void* serial) {
   HandleBrowserEvent([serial] { DeliverTimerTick(reinterpret_cast<std::uintptr_t>(serial)); },
                      TicksResumeIdleTurns);
 }
@@ -23,7 +23,7 @@ void PostTick(void* serial) {
 bool StartNativeTimer(std::uint32_t intervalMs, NativeTimer& timer, std::string&) {
   const std::uintptr_t serial = NextTimerSerial();
   const long interval =
-      emscripten_set_interval(PostTick, intervalMs, reinterpret_cast<void*>(serial));
+      emscripten_set_interval(DeliverTick, intervalMs, reinterpret_cast<void*>(serial));
   timer = NativeTimer{serial, static_cast<std::uintptr_t>(interval)};
   return true;
 }

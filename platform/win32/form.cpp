@@ -29,7 +29,7 @@ void DeliverKeyDown(Form& form, WPARAM virtualKey, LPARAM keyData) {
   shift.shift = IsHeld(VK_SHIFT);
   shift.control = IsHeld(VK_CONTROL);
   shift.alt = IsHeld(VK_MENU);
-  form.NotifyKeyDown(TranslateKeyMessage(virtualKey, keyData), shift);
+  form.NotifyKeyDown(TranslateKey(virtualKey, keyData), shift);
 }
 
 LRESULT CALLBACK FormWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

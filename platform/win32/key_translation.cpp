@@ -20,7 +20,7 @@ constexpr KeypadKey KeypadKeys[] = {
 
 }  // namespace
 
-VirtualKey TranslateKeyMessage(WPARAM virtualKey, LPARAM keyData) {
+VirtualKey TranslateKey(WPARAM virtualKey, LPARAM keyData) {
   if ((keyData & ExtendedKeyFlag) == 0) {
     const unsigned scanCode = static_cast<unsigned>(keyData >> 16) & 0xFF;
     for (const KeypadKey& keypad : KeypadKeys) {

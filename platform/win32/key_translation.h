@@ -12,6 +12,6 @@
 namespace platform {
 
 // `virtualKey` and `keyData` as WM_KEYDOWN's wParam and lParam carry them.
-VirtualKey TranslateKeyMessage(WPARAM virtualKey, LPARAM keyData);
+VirtualKey TranslateKey(WPARAM virtualKey, LPARAM keyData);
 
 }  // namespace platform
