@@ -2,7 +2,6 @@
 // form and hands over to the browser's event loop. Animation frames make the idle turns while the
 // idle hook asks for them; once it is content they stop, and the focus coming back (or a key)
 // starts them again, as the desktop loop sleeps until the next event.
-
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
