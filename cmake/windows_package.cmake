@@ -39,12 +39,16 @@ set(installer_source ${CMAKE_CURRENT_BINARY_DIR}/particles.wxs)
 # wixl takes the files' paths relative to the folder of its source.
 file(RELATIVE_PATH PARTICLES_STAGE_FOLDER ${CMAKE_CURRENT_BINARY_DIR} ${PARTICLES_STAGE})
 file(RELATIVE_PATH PARTICLES_ICON ${CMAKE_CURRENT_BINARY_DIR} ${PARTICLES_ICON_FILE})
+# Every version and build of the program shares this code: Windows Installer finds the installed
+# one by it.
+set(PARTICLES_UPGRADE_CODE 44f7838f-a516-4e36-92ca-ec986eb39c1c)
 configure_file(assets/particles.wxs.in ${installer_source} @ONLY)
 set(PARTICLES_INSTALLER ${CMAKE_CURRENT_BINARY_DIR}/particles-${PROJECT_VERSION}-windows-x64.msi)
 add_custom_command(OUTPUT ${PARTICLES_INSTALLER}
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${PARTICLES_STAGE}
   COMMAND ${CMAKE_COMMAND} --install ${CMAKE_CURRENT_BINARY_DIR} --prefix ${PARTICLES_STAGE} --strip
-  COMMAND ${PARTICLES_WIXL} --arch x64 -o ${PARTICLES_INSTALLER} ${installer_source}
+  COMMAND ${PARTICLES_WIXL} --arch x64 -D Version=${PARTICLES_VERSION_FULL} -o ${PARTICLES_INSTALLER}
+          ${installer_source}
   DEPENDS particles ${installer_source} ${PARTICLES_ICON_FILE} ${windows_text}/README.txt
           ${windows_text}/LICENSE.txt ${PROJECT_SOURCE_DIR}/assets/particle.bmp
   COMMENT "Making the Windows installer")

@@ -7,18 +7,7 @@
 # project's version in four numbers.
 source "$(dirname "$0")/lib.sh"
 
-# Wine's own menu integration would copy the shortcut to the desktop's menus outside the prefix.
-export WINEDLLOVERRIDES="winemenubuilder.exe=d"
-drive="$WINEPREFIX/drive_c"
-folder="$drive/Program Files/Particles"
-uninstall_keys='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
-registry_files() { cat "$WINEPREFIX"/*.reg; }
-# Registry lines that name the program, its folder or its publisher.
-ours() { grep -i -E 'particles' || true; }
-registry_files | ours >"$work/registry-before"
-# Files, and folders of ours (Windows Installer's own cache folder stays, as on Windows).
-files_and_our_folders() { find "$drive" -type f -o -iname '*particles*' | sort; }
-files_and_our_folders >"$work/files-before"
+source "$(dirname "$0")/installer_lib.sh"
 
 wine msiexec /i "$INSTALLER" /qn || fail "the silent install ended with $?"
 wineserver -w
@@ -68,9 +57,5 @@ expect_exit 0
 
 wine msiexec /x "$INSTALLER" /qn || fail "the silent uninstall ended with $?"
 wineserver -w
-[ ! -e "$folder" ] || fail "Program Files\\Particles is left: $(ls "$folder")"
-left=$(comm -13 "$work/files-before" <(files_and_our_folders))
-[ -z "$left" ] || fail "files left after uninstalling: $left"
-left=$(comm -13 <(sort "$work/registry-before") <(registry_files | ours | sort))
-[ -z "$left" ] || fail "registry entries left after uninstalling: $left"
+nothing_left
 echo "Windows installer test passed"

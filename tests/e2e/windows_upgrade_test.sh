@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# The Windows installer updates in place under Wine: another build of the same version replaces
+# the installed one, as a newer version does, each leaving one Apps & features entry; an older
+# version is refused with a box that says a newer one is installed, and changes nothing; the
+# last uninstall leaves nothing. INSTALLER is the build's MSI; the other builds are made here by
+# wixl from the same installer source, INSTALLER_SOURCE, and the same staged files.
+source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/installer_lib.sh"
+
+# make_installer VERSION NAME: another build of the installer, at VERSION, as "$work/NAME".
+make_installer() {
+  (cd "$(dirname "$INSTALLER_SOURCE")" &&
+    wixl --arch x64 -D Version="$1" -o "$work/$2" "$(basename "$INSTALLER_SOURCE")") ||
+    fail "wixl could not make the $1 installer"
+}
+make_installer 1.0.0.0 rebuilt-1.0.msi
+make_installer 1.1.0.0 particles-1.1.msi
+
+# install_expecting MSI VERSION: a silent install of MSI leaves one entry, at VERSION, and the
+# program's four files; prints the entry's product code.
+install_expecting() {
+  wine msiexec /i "$1" /qn || fail "the silent install of $(basename "$1") ended with $?"
+  wineserver -w
+  local entries
+  entries=$(particles_entries)
+  [ "$(wc -l <<<"$entries")" -eq 1 ] && [ "${entries##* }" = "$2" ] ||
+    fail "after installing $(basename "$1"): Apps & features holds '$entries', expected one entry at $2"
+  local listing
+  listing=$(cd "$folder" 2>/dev/null && ls | sort | tr '\n' ' ')
+  [ "$listing" = "LICENSE.txt README.txt particle.bmp particles.exe " ] ||
+    fail "after installing $(basename "$1"): Program Files\\Particles holds: $listing"
+  sed -E 's/.*\\//; s/ .*//' <<<"$entries"
+}
+first=$(install_expecting "$INSTALLER" 1.0.0.0)
+rebuilt=$(install_expecting "$work/rebuilt-1.0.msi" 1.0.0.0)
+[ "$rebuilt" != "$first" ] || fail "the rebuilt 1.0 did not replace the installed build ($first)"
+install_expecting "$work/particles-1.1.msi" 1.1.0.0 >/dev/null
+
+# With a user interface (basic: /qb), the refusal is a box.
+wine msiexec /i "$INSTALLER" /qb &
+pid=$!
+box=""
+refusal_shown() {
+  box=$(xwininfo -root -children | awk 'index($0, "\"Install Failed\":") { print $1; exit }') && [ -n "$box" ]
+}
+wait_until 30 refusal_shown || fail "installing 1.0 over 1.1 showed no box"
+box_closed() {
+  focus "$box" 2>/dev/null && xdotool key Return
+  sleep 0.2
+  process_ended
+}
+wait_until 20 box_closed || fail "the box about the newer version did not close"
+status=0
+wait "$pid" || status=$?
+pid=""
+# Windows Installer's 1603, a fatal error, as Linux passes on an exit status: its low byte.
+[ "$status" -eq $((1603 % 256)) ] || fail "installing 1.0 over 1.1 ended with $status, not 1603"
+[ "$(particles_entries | awk '{ print $NF }')" = 1.1.0.0 ] ||
+  fail "the refused 1.0 changed the entries: $(particles_entries)"
+[ -e "$folder/particles.exe" ] || fail "the refused 1.0 took the program away"
+
+wine msiexec /x "$work/particles-1.1.msi" /qn || fail "the silent uninstall ended with $?"
+wineserver -w
+[ -z "$(particles_entries)" ] || fail "entries left after uninstalling: $(particles_entries)"
+nothing_left
+echo "Windows upgrade test passed"
