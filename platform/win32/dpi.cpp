@@ -1,5 +1,5 @@
 // The DPI calls of Windows 10, looked up once in user32 so that the program still starts on a
-// Windows without them.
+// Windows without them, and the monitor's work area.
 #include "platform/win32/dpi.h"
 
 namespace platform {
@@ -32,11 +32,7 @@ AdjustWindowRectExForDpiCall AdjustWindowRectExForDpiOrNull() {
 UINT DpiOfWindow(HWND window) {
   const auto getDpiForWindow = GetDpiForWindowOrNull();
   const UINT dpi = getDpiForWindow != nullptr ? getDpiForWindow(window) : 0;
-  return dpi != 0 ? dpi : BaseDpi;
-}
-
-int ScaledToDpi(int pixelsAtBase, UINT dpi) {
-  return MulDiv(pixelsAtBase, static_cast<int>(dpi), static_cast<int>(BaseDpi));
+  return dpi != 0 ? dpi : static_cast<UINT>(BaseDpi);
 }
 
 SIZE WindowSizeAround(int clientWidth, int clientHeight, DWORD style, DWORD extendedStyle,
@@ -47,6 +43,16 @@ SIZE WindowSizeAround(int clientWidth, int clientHeight, DWORD style, DWORD exte
     AdjustWindowRectEx(&bounds, style, FALSE, extendedStyle);
   }
   return SIZE{bounds.right - bounds.left, bounds.bottom - bounds.top};
+}
+
+ScreenArea WorkAreaOfWindow(HWND window) {
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  if (!GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor)) {
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &monitor.rcWork, 0);  // the primary monitor's
+  }
+  const RECT& work = monitor.rcWork;
+  return ScreenArea{work.left, work.top, work.right - work.left, work.bottom - work.top};
 }
 
 }  // namespace platform

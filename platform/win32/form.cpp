@@ -131,8 +131,7 @@ NativeWindow* CreateNativeWindow(Form& form, const FormPlacement& placement, con
     failure = LastErrorText();
     return nullptr;
   }
-  // The window's corner goes at the placement; its size is what the client area and the frame
-  // around it need together, at 96 DPI until the window knows its monitor's.
+  // Made at 96 DPI first: only a window knows its monitor, and so its density and work area.
   const SIZE atBase = WindowSizeAround(placement.clientWidth, placement.clientHeight, FormStyle,
                                        FormExtendedStyle, BaseDpi);
   HWND window = CreateWindowExW(FormExtendedStyle, FormClassName, Widen(placement.caption).c_str(),
@@ -143,13 +142,11 @@ NativeWindow* CreateNativeWindow(Form& form, const FormPlacement& placement, con
     return nullptr;
   }
   const UINT dpi = DpiOfWindow(window);
-  if (dpi != BaseDpi) {
-    const SIZE scaled = WindowSizeAround(ScaledToDpi(placement.clientWidth, dpi),
-                                         ScaledToDpi(placement.clientHeight, dpi), FormStyle,
-                                         FormExtendedStyle, dpi);
-    SetWindowPos(window, nullptr, 0, 0, scaled.cx, scaled.cy,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  }
+  const SIZE frame = WindowSizeAround(0, 0, FormStyle, FormExtendedStyle, dpi);
+  const WindowFit fit =
+      FitWindow(placement, static_cast<int>(dpi), frame.cx, frame.cy, WorkAreaOfWindow(window));
+  SetWindowPos(window, nullptr, fit.left, fit.top, fit.clientWidth + frame.cx,
+               fit.clientHeight + frame.cy, SWP_NOZORDER | SWP_NOACTIVATE);
   return new NativeWindow{window, GetDC(window)};
 }
 

@@ -17,10 +17,12 @@
 //   Boxes: MessageBoxW.
 // Differs from the services:
 //   The placement's client size is taken at 96 DPI and scaled to the DPI of the monitor the
-//     window opens on (640 x 480 becomes 960 x 720 at 144 DPI), while its corner stays where
-//     placed, in the monitor's pixels; moved to a monitor of another DPI, the window takes the
-//     size Windows suggests for it there. Without the DPI calls of Windows 10 (1607) every
-//     monitor counts as 96 DPI.
+//     window opens on (640 x 480 becomes 960 x 720 at 144 DPI), its corner where placed, in the
+//     monitor's pixels; where the window would not fit in the monitor's work area, its client is
+//     shrunk to the largest that fits, 4:3 kept, and its corner moved in
+//     (platform/window_fitting.h). Moved to a monitor of another DPI, the window takes the size
+//     Windows suggests for it there, fitted or not. Without the DPI calls of Windows 10 (1607)
+//     every monitor counts as 96 DPI.
 //   A minimized window is never active and is not painted, so that it draws nothing, even while
 //     it keeps the keyboard; minimizing reports no resize.
 //   WindowClass and Icon are left unused: the window class carries the program's own icon (large

@@ -1,24 +1,39 @@
 #!/usr/bin/env bash
 # Windows: at the monitor's DPI (the prefix's LogPixels, given as the argument) the client area
-# is 640 x 480 scaled from 96 DPI, the frame's corner stays at (110, 46), and the cloud is drawn
-# at the client's full resolution: centred in it, and as large against it as at 96 DPI.
+# is 640 x 480 scaled from 96 DPI, the frame's corner at (110, 46), where that fits in the
+# monitor's work area; where it does not, the client is the largest 4:3 one whose window fits, and
+# the window is moved into the work area. The cloud is drawn at the client's full resolution:
+# centred in it, and as large against it as at 96 DPI. A second argument "shrunk" says that the
+# scaled window does not fit on this screen.
 source "$(dirname "$0")/lib.sh"
 
-dpi=$1
+dpi=$1 expected=${2:-scaled}
 WINEDEBUG=-all wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null ||
   fail "cannot set the DPI to $dpi"
 wineserver -w
-width=$((640 * dpi / 96)) height=$((480 * dpi / 96))
+scaled_width=$((640 * dpi / 96)) scaled_height=$((480 * dpi / 96))
 
 start_program "$(sprite_folder)"
 wait_for_main_window
 geometry=$(xwininfo -id "$window")
-grep -q "Width: $width\$" <<<"$geometry" || fail "at $dpi DPI the client area is not $width wide: $geometry"
-grep -q "Height: $height\$" <<<"$geometry" || fail "at $dpi DPI the client area is not $height high: $geometry"
-corner() { awk -v at="Absolute upper-left $1:" 'index($0, at) { print $NF }' <<<"$geometry"; }
-# The client lies inside the frame, whose border and caption grow with the DPI.
-[ "$(corner X)" -gt 110 ] && [ "$(corner X)" -le $((110 + 16 * dpi / 96)) ] || fail "frame not at x 110: $geometry"
-[ "$(corner Y)" -gt 46 ] && [ "$(corner Y)" -le $((46 + 48 * dpi / 96)) ] || fail "frame not at y 46: $geometry"
+client() { awk -v at="$1:" 'index($0, at) { print $NF }' <<<"$geometry"; }
+width=$(client Width) height=$(client Height)
+read -r _ left top outer_width outer_height _ work_left work_top work_width work_height < <(
+  WINEDEBUG=-all wine "$SHOW_WINDOW" where | tr -d '\r')
+where="client $width x $height at ($(client 'Absolute upper-left X'), $(client 'Absolute upper-left Y')), window $outer_width x $outer_height at ($left, $top), work area $work_width x $work_height at ($work_left, $work_top)"
+[ $((width * 3)) -eq $((height * 4)) ] || fail "at $dpi DPI the client is not 4:3: $where"
+((left >= work_left && top >= work_top && left + outer_width <= work_left + work_width &&
+  top + outer_height <= work_top + work_height)) || fail "at $dpi DPI the window leaves the work area: $where"
+if [ "$expected" = scaled ]; then
+  [ "$width" -eq "$scaled_width" ] && [ "$height" -eq "$scaled_height" ] ||
+    fail "at $dpi DPI the client is not $scaled_width x $scaled_height: $where"
+  [ "$left" -eq 110 ] && [ "$top" -eq 46 ] || fail "at $dpi DPI the frame is not at (110, 46): $where"
+else
+  # Shrunk, it is as large as fits: one more step of 4 x 3 pixels would not.
+  ((width <= scaled_width && (outer_width + 4 > work_width || outer_height + 3 > work_height))) ||
+    fail "at $dpi DPI the client is smaller than fits: $where"
+fi
+echo "at $dpi DPI: $where"
 
 focus "$window"
 # The bright core of the cloud, where the new particles leave the centre: its middle is the
