@@ -152,4 +152,28 @@ TEST_F(Win32FormTest, CloseRequestEndsTheApplicationOnlyForTheMainForm) {
   EXPECT_EQ(application_.MainForm(), nullptr);
 }
 
+TEST_F(Win32FormTest, EndOfSessionClosesTheMainFormAsAClosedWindowDoes) {
+  SmallForm* main = nullptr;
+  application_.CreateForm(main);
+  main->Show();
+  const HWND window = platform::WindowOf(*main);
+  // As Windows Installer's Restart Manager asks a program to make way for an uninstall.
+  EXPECT_EQ(SendMessageW(window, WM_QUERYENDSESSION, 0, ENDSESSION_CLOSEAPP), TRUE)
+      << "the program agrees to close";
+  // Called off after all: the loop goes on to its idle turn, which lets the session end.
+  PostMessageW(window, WM_ENDSESSION, FALSE, ENDSESSION_CLOSEAPP);
+  // The message after it reaches the loop only if the session's end left the program running;
+  // the next idle turn then closes it, so that the test ends either way.
+  int idleTurns = 0;
+  application_.OnIdle = [&](bool&) {
+    if (++idleTurns > 1) return main->Close();
+    PostMessageW(window, WM_ENDSESSION, TRUE, ENDSESSION_CLOSEAPP);
+    PostMessageW(window, WM_NULL, 0, 0);
+  };
+  application_.Run();
+  EXPECT_NE(idleTurns, 0) << "a session's end called off closed the program";
+  EXPECT_EQ(idleTurns, 1) << "the session's end did not close the program";
+  EXPECT_EQ(application_.MainForm(), nullptr);
+}
+
 }  // namespace

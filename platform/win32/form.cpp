@@ -75,6 +75,14 @@ LRESULT CALLBACK FormWindowProcedure(HWND window, UINT message, WPARAM wParam, L
     case WM_CLOSE:
       form->Close();
       return 0;
+    case WM_QUERYENDSESSION:
+      // The session ends, or Windows Installer's Restart Manager asks the program to make way
+      // for an update or an uninstall (ENDSESSION_CLOSEAPP): it has nothing to save, and agrees.
+      return TRUE;
+    case WM_ENDSESSION:
+      // Agreed all round: the program ends as a closed window does, with 0. FALSE: it goes on.
+      if (wParam != FALSE) form->Close();
+      return 0;
     default:
       break;
   }

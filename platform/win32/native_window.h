@@ -7,8 +7,10 @@
 //   Application: the forms' window class, registered while the application runs; the shared
 //     event loop over PeekMessage and DispatchMessage, sleeping in WaitMessage.
 //   Form: a window of that class; WM_SIZE, WM_PAINT (between BeginPaint and EndPaint), WM_KEYDOWN
-//     and WM_SYSKEYDOWN by virtual-key code with auto-repeat (key_translation.h), WM_CLOSE, and
-//     WM_DPICHANGED, which takes the size Windows suggests. Active while it is the active window
+//     and WM_SYSKEYDOWN by virtual-key code with auto-repeat (key_translation.h), WM_CLOSE,
+//     WM_QUERYENDSESSION and WM_ENDSESSION (a session's end, or Windows Installer's Restart
+//     Manager asking the program to make way for an update or an uninstall, closes the form as
+//     WM_CLOSE does), and WM_DPICHANGED, which takes the size Windows suggests. Active while it is the active window
 //     and not minimized.
 //   Timer: SetTimer without a window; WM_TIMER reaches a timer procedure on the same thread.
 //   GL surface: GDI's ChoosePixelFormat and SetPixelFormat, WGL's contexts, on the window's own
