@@ -1,10 +1,14 @@
 // The SDL2 backend's form: an SDL window, and SDL's window and key events as its notifications.
 #include "platform/form.h"
 
+#include <SDL_syswm.h>
+
 #include "platform/backend.h"
 #include "platform/problem_report.h"
+#include "platform/sdl/desktop_density.h"
 #include "platform/sdl/key_translation.h"
 #include "platform/sdl/native_window.h"
+#include "platform/window_fitting.h"
 
 namespace platform {
 namespace {
@@ -24,6 +28,33 @@ void GiveIcon(SDL_Window* window, const IconImage& icon) {
   }
   SDL_SetWindowIcon(window, surface);
   SDL_FreeSurface(surface);
+}
+
+// On X11, where SDL 2.26 scales nothing, the hidden window takes the size the desktop's density
+// asks for, fitted to its display's usable area; a Wayland compositor scales windows itself.
+// Before the window is first mapped a window manager has given it no frame yet: the frame counts
+// as none.
+void FitToDesktop(SDL_Window* window, const FormPlacement& placement) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+  std::string problem;
+  const int dpi = DesktopDpiFromResources(XResourceManagerString(info.info.x11.display), problem);
+  if (!problem.empty()) ReportProblem(problem);
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &usable) != 0) {
+    ReportProblem(std::string("cannot find the display's usable area, the window is not fitted to "
+                              "it: ") +
+                  SDL_GetError());
+    return;
+  }
+  const WindowFit fit = FitWindow(placement, dpi, 0, 0, {usable.x, usable.y, usable.w, usable.h});
+  if (fit.clientWidth != placement.clientWidth || fit.clientHeight != placement.clientHeight) {
+    SDL_SetWindowSize(window, fit.clientWidth, fit.clientHeight);
+  }
+  if (fit.left != placement.left || fit.top != placement.top) {
+    SDL_SetWindowPosition(window, fit.left, fit.top);
+  }
 }
 
 }  // namespace
@@ -52,6 +83,7 @@ NativeWindow* CreateNativeWindow(Form& form, const FormPlacement& placement, con
     return nullptr;
   }
   SDL_SetWindowData(window, FormData, &form);
+  FitToDesktop(window, placement);
   GiveIcon(window, icon);
   return new NativeWindow{window};
 }

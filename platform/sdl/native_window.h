@@ -15,6 +15,11 @@
 //   Bitmap: files with POSIX calls (platform/posix/).
 //   Boxes: SDL_ShowSimpleMessageBox.
 // Differs from the services:
+//   On X11 the placement's client size, given at 96 DPI, is scaled to the density the desktop
+//     publishes (desktop_density.h: Xft.dpi, 192 at 200 %), then fitted to the display's usable
+//     area (platform/window_fitting.h) with no frame counted, since a window manager frames the
+//     window only once it is shown; its corner stays in the screen's pixels. On Wayland the
+//     compositor scales the window, and the drawable is the output's pixels.
 //   WindowClass becomes the class of every window (X11's WM_CLASS, Wayland's app_id) unless the
 //     user set SDL's own variable for it.
 //   Icon goes to the window (X11's _NET_WM_ICON); on Wayland SDL 2.26 has no window icons, and the
