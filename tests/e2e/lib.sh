@@ -298,6 +298,9 @@ bright_box() {
     awk '{ print $1, $2, $3 + $1 / 2, $4 + $2 / 2 }'
 }
 
+# The last viewport the program set, as the OpenGL probe writes it: "viewport X Y WIDTH HEIGHT".
+last_viewport() { grep '^viewport' "$work/stderr" | tail -n 1; }
+
 images_differ() { [ "$(compare -metric AE "$1" "$2" null: 2>&1 || true)" != "0" ]; }
 
 # picture_still: two screenshots a second apart are the same; the later is "$work/still.png".

@@ -9,7 +9,6 @@ start_program "$(sprite_folder)"
 wait_for_main_window
 [ "${window%%+*}" = 1280x960 ] || fail "the window is $window on screen, expected 1280x960"
 focus "$window"
-last_viewport() { grep '^viewport' "$work/stderr" | tail -n 1; }
 viewport_set() { [ "$(last_viewport)" = "viewport 0 0 1280 960" ]; }
 wait_until 10 viewport_set || fail "the viewport is '$(last_viewport)', expected 0 0 1280 960"
 
