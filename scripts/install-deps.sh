@@ -25,6 +25,8 @@ packages=(
   # Driving and watching the real program: key events, window queries (xwininfo, xprop,
   # xmessage as the other window).
   xdotool x11-utils
+  # The desktop's scale on X11, set in the X resource database with xrdb as desktops publish it.
+  x11-xserver-utils
   # The desktops users have: a window manager and its close request, and a Wayland compositor.
   openbox wmctrl weston
   # openbox titles windows with an outline font; with none installed it manages no window.
