@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # An X11 desktop's scale, published as Xft.dpi in the X resource database (as GNOME and KDE do,
 # and xrdb here): the window's client area is 640 x 480 scaled from 96 DPI, its corner at
-# (110, 46) in the screen's pixels, where that fits on the screen, and is moved in where it does
-# not; the viewport and the projection follow the client's size.
+# (110, 46) in the screen's pixels (a window manager's frame corner there), where that fits on the
+# screen, and is moved in where it does not; the viewport and the projection follow the client's
+# size.
 # Usage: x11_scale_test.sh SETTING EXPECTED: SETTING is Xft.dpi's value, or "none" for a
 # resource database without it (a value that is no density must be said on standard error);
 # EXPECTED the client's geometry, WIDTHxHEIGHT+LEFT+TOP.
