@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/key_table.h"
+
 #ifndef PARTICLES_VERSION
 #error "the build defines PARTICLES_VERSION"
 #endif
@@ -18,16 +20,16 @@ constexpr const char* Usage =
     "Opens a window with an animated cloud of 1000 glowing particles, steered from the keyboard.\n"
     "Reads its sprite \"particle.bmp\" from the current folder.\n"
     "\n"
-    "Keys:\n"
-    "  Escape                 quit\n"
-    "  Page Up / Page Down    move the view nearer / farther\n"
-    "  keypad + / keypad -    speed up / slow down the motion\n"
-    "  keypad 8 / keypad 2    turn gravity upwards / downwards\n"
-    "  keypad 6 / keypad 4    turn gravity to the right / left\n"
-    "  keypad 5               a burst: throw every particle out of the centre again\n"
-    "  Up / Down              tilt the direction new particles leave in, up / down\n"
-    "  Left / Right           tilt it to the left / right\n"
-    "  F1                     colour cycle on or off (new particles change colour each second)\n";
+    "Keys:\n";
+
+// Wide enough for the longest key names, as the keys column of --help.
+constexpr int KeyNamesWidth = 22;
+
+void PrintUsage() {
+  std::fputs(Usage, stdout);
+  for (const KeyHelp& key : KeyTable)
+    std::printf("  %-*s %s\n", KeyNamesWidth, key.keys, key.action);
+}
 
 bool HasArgument(int argc, char** argv, const char* wanted) {
   for (int i = 1; i < argc; ++i) {
@@ -40,7 +42,7 @@ bool HasArgument(int argc, char** argv, const char* wanted) {
 
 std::optional<int> AnswerCommandLine(int argc, char** argv) {
   if (HasArgument(argc, argv, "--help")) {
-    std::fputs(Usage, stdout);
+    PrintUsage();
     return StatusOfSuccess;
   }
   if (HasArgument(argc, argv, "--version")) {
