@@ -2,7 +2,8 @@
 # Builds the page and its tests (scripts/build-web.sh) in build-web/ (or $BUILD_DIR), runs the
 # unit tests that need no OpenGL under node through CTest, installs the page tests' puppeteer-core
 # (npm ci, from the committed lockfile; it uses the system's Chromium and downloads no browser),
-# and runs the page tests: the page served on 127.0.0.1, driven in headless Chromium.
+# and runs the page tests (tests/web/*_test.js, one file a feature): the page served on 127.0.0.1,
+# driven in headless Chromium. Every file runs; the script fails when one of them did.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir="${BUILD_DIR:-build-web}"
@@ -13,4 +14,9 @@ echo "== Unit tests under node"
 (cd "$build_dir" && ctest --output-on-failure --timeout 300 -j 8)
 echo "== The page in headless Chromium"
 (cd tests/web && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
-node tests/web/page_test.js "$build_dir"
+failed=0
+for test in tests/web/*_test.js; do
+  echo "-- $(basename "$test")"
+  node "$test" "$build_dir" || failed=1
+done
+exit "$failed"

@@ -1,5 +1,6 @@
 // The web backend's form: the page's canvas, sized in CSS pixels with a drawing buffer of device
-// pixels, and the page's key, focus, visibility and resize events as its notifications.
+// pixels that follows its box, and the page's key, focus, visibility and canvas-size changes as its
+// notifications.
 #include "platform/form.h"
 
 #include <emscripten.h>
@@ -50,18 +51,73 @@ void GivePageIcon(const IconImage& icon) {
       icon.rgba, icon.width, icon.height);
 }
 
-// Gives the canvas's drawing buffer the CSS size times the device pixel ratio; true when that
-// changed its size.
-bool FitDrawingBuffer(NativeWindow& native) {
-  const double ratio = emscripten_get_device_pixel_ratio();
-  const int width = static_cast<int>(std::lround(native.cssWidth * ratio));
-  const int height = static_cast<int>(std::lround(native.cssHeight * ratio));
+// The canvas's largest CSS size is the form's client size; the page's style scales it down,
+// keeping its proportions, where the viewport has less room, and fills the screen in full screen.
+void SetLargestCssSize(int width, int height) {
+  EM_ASM(
+      {
+        var style = document.querySelector(UTF8ToString($0)).style;
+        style.setProperty('--client-width', $1 + 'px');
+        style.setProperty('--client-ratio', $1 / $2);
+        style.aspectRatio = $1 + ' / ' + $2;
+      },
+      CanvasSelector, width, height);
+}
+
+// Gives the canvas's drawing buffer the size of its box in device pixels; true when that changed
+// its size.
+bool FitDrawingBuffer(NativeWindow& native, int width, int height) {
   if (width == native.bufferWidth && height == native.bufferHeight) return false;
   native.bufferWidth = width;
   native.bufferHeight = height;
   emscripten_set_canvas_element_size(CanvasSelector, width, height);
   return true;
 }
+
+// The canvas's CSS size as laid out now, times the device pixel ratio.
+void FitDrawingBufferToLayout(NativeWindow& native) {
+  double cssWidth = 0, cssHeight = 0;
+  emscripten_get_element_css_size(CanvasSelector, &cssWidth, &cssHeight);
+  const double ratio = emscripten_get_device_pixel_ratio();
+  FitDrawingBuffer(native, static_cast<int>(std::lround(cssWidth * ratio)),
+                   static_cast<int>(std::lround(cssHeight * ratio)));
+}
+
+// Reports the canvas's CSS size times the device pixel ratio to particlesCanvasResized whenever
+// either changes: the size with the viewport, the page's layout and full screen (a
+// ResizeObserver), the ratio with a zoom or a move to a screen of another density, where the size
+// may stay (a media query of the current resolution, asked anew after each change).
+EM_JS(void, WatchCanvasSize, (const char* selector, void* form), {
+  var canvas = document.querySelector(UTF8ToString(selector));
+  var watch = {resolution : null};
+  function report() {
+    var box = canvas.getBoundingClientRect();
+    _particlesCanvasResized(form, Math.round(box.width * devicePixelRatio),
+                            Math.round(box.height * devicePixelRatio));
+  }
+  function watchResolution() {
+    if (watch.resolution) watch.resolution.removeEventListener('change', resolutionChanged);
+    watch.resolution = matchMedia('(resolution: ' + devicePixelRatio + 'dppx)');
+    watch.resolution.addEventListener('change', resolutionChanged);
+  }
+  function resolutionChanged() {
+    watchResolution();
+    report();
+  }
+  watch.size = new ResizeObserver(report);
+  watch.size.observe(canvas);
+  watchResolution();
+  watch.stop = function() {
+    watch.size.disconnect();
+    watch.resolution.removeEventListener('change', resolutionChanged);
+  };
+  Module.canvasSizeWatch = watch;
+});
+
+EM_JS(void, StopWatchingCanvasSize, (), {
+  if (Module.canvasSizeWatch) Module.canvasSizeWatch.stop();
+  Module.canvasSizeWatch = null;
+});
 
 EM_BOOL DeliverKeyDown(int, const EmscriptenKeyboardEvent* event, void* userData) {
   const VirtualKey key = TranslateKey(event->code);
@@ -87,29 +143,35 @@ EM_BOOL DeliverVisibilityChange(int, const EmscriptenVisibilityChangeEvent* even
   return EM_FALSE;
 }
 
-// The device pixel ratio changes with the page's zoom, which resizes the window in CSS pixels.
-EM_BOOL DeliverResize(int, const EmscriptenUiEvent*, void* userData) {
-  Form& form = FormOf(userData);
-  HandleBrowserEvent(
-      [&] {
-        if (FitDrawingBuffer(*form.Native())) Form::Notify(form.OnResize);
-      },
-      LeaveIdleTurns);
-  return EM_FALSE;
-}
-
 void ListenToPage(Form* form) {
   const char* window = EMSCRIPTEN_EVENT_TARGET_WINDOW;
   emscripten_set_keydown_callback(window, form, false, form != nullptr ? DeliverKeyDown : nullptr);
   emscripten_set_focus_callback(window, form, false,
                                 form != nullptr ? DeliverFocusChange : nullptr);
   emscripten_set_blur_callback(window, form, false, form != nullptr ? DeliverFocusChange : nullptr);
-  emscripten_set_resize_callback(window, form, false, form != nullptr ? DeliverResize : nullptr);
   emscripten_set_visibilitychange_callback(form, false,
                                            form != nullptr ? DeliverVisibilityChange : nullptr);
+  if (form != nullptr) {
+    WatchCanvasSize(CanvasSelector, form);
+  } else {
+    StopWatchingCanvasSize();
+  }
 }
 
 }  // namespace
+
+// A new size of the canvas in device pixels. Setting the drawing buffer's size clears it: as on
+// the desktop, where a resize comes with an expose, a paint follows, with or without the focus.
+extern "C" EMSCRIPTEN_KEEPALIVE void particlesCanvasResized(void* form, int width, int height) {
+  Form& resized = FormOf(form);
+  HandleBrowserEvent(
+      [&] {
+        if (!FitDrawingBuffer(*resized.Native(), width, height)) return;
+        Form::Notify(resized.OnResize);
+        Form::Notify(resized.OnPaint);
+      },
+      LeaveIdleTurns);
+}
 
 void UnhookNativeWindow(NativeWindow&) { ListenToPage(nullptr); }
 
@@ -126,11 +188,9 @@ NativeWindow* CreateNativeWindow(Form& form, const FormPlacement& placement, con
   native->withOpenGL = withOpenGL;
   // No focus event comes when the page loads: the page says whether it has the focus.
   native->focused = EM_ASM_INT({ return document.hasFocus(); }) != 0;
-  native->cssWidth = placement.clientWidth;
-  native->cssHeight = placement.clientHeight;
   ShowCanvas(false);
-  emscripten_set_element_css_size(CanvasSelector, native->cssWidth, native->cssHeight);
-  FitDrawingBuffer(*native);
+  SetLargestCssSize(placement.clientWidth, placement.clientHeight);
+  FitDrawingBufferToLayout(*native);
   ListenToPage(&form);
   GivePageIcon(icon);
   return native;

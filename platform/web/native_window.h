@@ -7,13 +7,14 @@
 //     (RunEventLoop): animation frames (requestAnimationFrame) are the idle turns while the idle
 //     hook asks for them; once it is content they stop, and the focus coming back (or a key)
 //     starts them again.
-//   Form: the canvas "#canvas", 640 x 480 CSS pixels, its drawing buffer the CSS size times
-//     devicePixelRatio (1280 x 960 at 2), refitted, with a resize, when the window's resize event
-//     comes with another ratio (zooming gives one; a move to a screen of another density may
-//     not, and then the buffer keeps its size until the next resize). Active while the page has the
+//   Form: the canvas "#canvas", at most its client size (640 x 480) in CSS pixels, scaled down by
+//     the page's style, keeping its proportions, where the viewport has less room, and filling the
+//     screen in full screen; its drawing buffer the CSS size times devicePixelRatio (1280 x 960
+//     at 2), refitted whenever either changes (a ResizeObserver; a media query of the resolution),
+//     each refit a resize and a paint, with the focus or without. Active while the page has the
 //     keyboard focus (window focus and blur, document.hasFocus() at start). Paint when first shown
 //     and whenever the page becomes visible again. Key-down by KeyboardEvent.code with auto-repeat
-//     (key_translation.h).
+//     (key_translation.h), from the keyboard or the page's on-screen keys (onscreen_keys.js).
 //   Timer: setInterval, also while the page has no focus.
 //   GL surface: a WebGL 1 context through the HTML5 API (no alpha, depth, no antialiasing, the
 //     drawing buffer kept); OpenGL 1.1 through Emscripten's emulation (webgl_calls.h).
@@ -47,9 +48,7 @@ constexpr const char* CanvasSelector = "#canvas";
 struct NativeWindow {
   bool withOpenGL = false;
   bool focused = false;
-  int cssWidth = 0;  // the canvas on the page, in CSS pixels
-  int cssHeight = 0;
-  int bufferWidth = 0;  // device pixels: the CSS size times devicePixelRatio
+  int bufferWidth = 0;  // the canvas's box in device pixels
   int bufferHeight = 0;
 };
 

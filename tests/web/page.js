@@ -79,12 +79,13 @@ function countProgramFrames() {
   window.browserFrame = () => new Promise((resolve) => request(resolve));
 }
 
-// Opens the page in a new tab. Options: deviceScaleFactor, beforeLoad (a function, or a list of
-// them, run in the page before its scripts). The tab records every box the program shows (alert, answered at
+// Opens the page in a new tab. Options: viewport (puppeteer's, 800 x 640 by default), or only its
+// deviceScaleFactor, beforeLoad (a function, or a list of them, run in the page before its scripts). The tab records every box the program shows (alert, answered at
 // once) in page.boxes, and every page error in page.errors.
 async function openPage(browser, url, options = {}) {
   const page = await browser.newPage();
-  await page.setViewport({width: 800, height: 640, deviceScaleFactor: options.deviceScaleFactor || 1});
+  await page.setViewport(options.viewport ||
+      {width: 800, height: 640, deviceScaleFactor: options.deviceScaleFactor || 1});
   page.boxes = [];
   page.errors = [];
   page.on('dialog', (dialog) => {
@@ -178,11 +179,68 @@ async function averageLight(page, samples = 6) {
   return sum;
 }
 
+// Brightness that says the cloud is drawn: a black canvas reads 0.
+const Glowing = 0.5;
+// Browser frames in which a stopped program must show no frame of its own.
+const StillFrames = 30;
+
+// Opens the page (openPage's options) and waits for the cloud to glow.
+async function runningPage(browser, url, options) {
+  const page = await openPage(browser, url, options);
+  await waitFor(page, 'the cloud to glow', async () => (await light(page)).mean > Glowing);
+  return page;
+}
+
+// The page, its canvas, and after a burst the cloud's spray settled into its fountain.
+async function settledPage(browser, url, options) {
+  const page = await runningPage(browser, url, options);
+  await framesPass(page, 120);
+  return page;
+}
+
+function statusLine(page) {
+  return page.evaluate(() => document.getElementById('status').textContent);
+}
+
 async function pressTimes(page, key, times) {
   for (let i = 0; i < times; ++i) await page.keyboard.press(key);
 }
 
+async function runChosenCases(cases) {
+  const [folder, ...names] = process.argv.slice(2);
+  const chosen = names.length ? names : Object.keys(cases);
+  const server = await serveFolder(path.resolve(folder));
+  const browser = await startBrowser();
+  let failures = 0;
+  for (const name of chosen) {
+    if (!cases[name]) throw new Error(`no case ${name}`);
+    const started = Date.now();
+    try {
+      await cases[name](browser, server.url);
+      console.log(`ok ${name} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
+    } catch (error) {
+      failures += 1;
+      console.log(`FAILED ${name}: ${error.message}`);
+    }
+    for (const page of await browser.pages()) await page.close();
+  }
+  await browser.close();
+  await server.close();
+  process.exit(failures ? 1 : 0);
+}
+
+// Runs a test file's cases, an object of async functions of (browser, url), against the build
+// folder named first on the command line: those named after it, or every case. Each case opens
+// its pages afresh; a case fails with what went wrong. Exits 1 when one failed, 2 when the tests
+// themselves could not run.
+function runCases(cases) {
+  runChosenCases(cases).catch((error) => {
+    console.error(error);
+    process.exit(2);
+  });
+}
+
 module.exports = {
   serveFolder, startBrowser, openPage, light, waitFor, browserFrames, programFrames, framesPass,
-  averageLight, pressTimes,
+  averageLight, pressTimes, runCases, Glowing, StillFrames, runningPage, settledPage, statusLine,
 };

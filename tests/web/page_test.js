@@ -1,31 +1,12 @@
 // End-to-end tests of the page in headless Chromium: the real program, its real WebGL canvas
-// (SwiftShader), real key events. Usage: node page_test.js BUILD_FOLDER [CASE...]; with no case
-// named, every case runs. Each case opens the page afresh; a case fails with what went wrong.
+// (SwiftShader), real key events. Usage: node page_test.js BUILD_FOLDER [CASE...] (see runCases).
 'use strict';
 
 const assert = require('assert/strict');
 const {
-  serveFolder, startBrowser, openPage, light, waitFor, browserFrames, programFrames, framesPass,
-  averageLight, pressTimes,
+  openPage, light, waitFor, browserFrames, programFrames, framesPass, averageLight, pressTimes,
+  runCases, StillFrames, runningPage, settledPage, statusLine,
 } = require('./page.js');
-
-// Brightness that says the cloud is drawn: a black canvas reads 0.
-const Glowing = 0.5;
-// Browser frames in which a stopped program must show no frame of its own.
-const StillFrames = 30;
-
-async function runningPage(browser, url, options) {
-  const page = await openPage(browser, url, options);
-  await waitFor(page, 'the cloud to glow', async () => (await light(page)).mean > Glowing);
-  return page;
-}
-
-// The page, its canvas, and after a burst the cloud's spray settled into its fountain.
-async function settledPage(browser, url, options) {
-  const page = await runningPage(browser, url, options);
-  await framesPass(page, 120);
-  return page;
-}
 
 const cases = {
   async glowsAndAnimates(browser, url) {
@@ -172,9 +153,11 @@ const cases = {
   },
 
   async aChangedPixelRatioRefitsTheDrawingBuffer(browser, url) {
-    const page = await runningPage(browser, url);
-    // As zooming in does: the window's size in CSS pixels changes with the pixel ratio.
-    await page.setViewport({width: 400, height: 320, deviceScaleFactor: 2});
+    const page = await runningPage(browser, url, {beforeLoad: recordResolutionQueries});
+    // As a move to a screen of another density does: the ratio changes, the CSS size stays. An
+    // emulated ratio sends no event: the media query's change comes from here.
+    await page.setViewport({width: 800, height: 640, deviceScaleFactor: 2});
+    await page.evaluate(() => window.resolutionQueries.at(-1).dispatchEvent(new Event('change')));
     await waitFor(page, 'a 1280 x 960 drawing buffer', () => page.evaluate(() => {
       const canvas = document.getElementById('canvas');
       return canvas.width === 1280 && canvas.height === 960;
@@ -241,10 +224,6 @@ const cases = {
   },
 };
 
-function statusLine(page) {
-  return page.evaluate(() => document.getElementById('status').textContent);
-}
-
 // Runs in the page before its scripts: once the page's file system holds the sprite, it goes.
 function removeSpriteBeforeStart() {
   let module;
@@ -264,6 +243,18 @@ function removeSpriteBeforeStart() {
   });
 }
 
+// Runs in the page before its scripts: keeps every media query of the resolution the page makes
+// in window.resolutionQueries.
+function recordResolutionQueries() {
+  const match = window.matchMedia.bind(window);
+  window.resolutionQueries = [];
+  window.matchMedia = (query) => {
+    const list = match(query);
+    if (query.includes('resolution')) window.resolutionQueries.push(list);
+    return list;
+  };
+}
+
 // Runs in the page before its scripts: a browser without WebGL's interface.
 function removeWebGL() {
   delete window.WebGLRenderingContext;
@@ -278,30 +269,4 @@ function refuseWebGLContexts() {
   };
 }
 
-async function main() {
-  const [folder, ...names] = process.argv.slice(2);
-  const chosen = names.length ? names : Object.keys(cases);
-  const server = await serveFolder(require('path').resolve(folder));
-  const browser = await startBrowser();
-  let failures = 0;
-  for (const name of chosen) {
-    if (!cases[name]) throw new Error(`no case ${name}`);
-    const started = Date.now();
-    try {
-      await cases[name](browser, server.url);
-      console.log(`ok ${name} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
-    } catch (error) {
-      failures += 1;
-      console.log(`FAILED ${name}: ${error.message}`);
-    }
-    for (const page of await browser.pages()) await page.close();
-  }
-  await browser.close();
-  await server.close();
-  process.exit(failures ? 1 : 0);
-}
-
-main().catch((error) => {
-  console.error(error);
-  process.exit(2);
-});
+runCases(cases);
