@@ -168,15 +168,17 @@ async function framesPass(page, count) {
       async () => (await programFrames(page)) >= start + count);
 }
 
-// The mean of `samples` readings of the light, each a few frames after the last.
+// The mean of `samples` readings of the light, each a few frames after the last, and the canvas's
+// size.
 async function averageLight(page, samples = 6) {
   const sum = {spread: 0, centreX: 0, centreY: 0, mean: 0, red: 0, green: 0, blue: 0};
+  let reading;
   for (let i = 0; i < samples; ++i) {
     await framesPass(page, 3);
-    const reading = await light(page);
+    reading = await light(page);
     for (const key of Object.keys(sum)) sum[key] += reading[key] / samples;
   }
-  return sum;
+  return {...sum, width: reading.width, height: reading.height};
 }
 
 // Brightness that says the cloud is drawn: a black canvas reads 0.
