@@ -1,22 +1,43 @@
 # The page: index.html from our shell beside index.js, index.wasm and index.data (the sprite, in
 # the page's file system as "particle.bmp" in its current folder), and the zip of those files.
 # Beside the canvas the page shows the program's keys (cmake/key_table.cmake), whose names are its
-# on-screen keys.
+# on-screen keys. It can be installed (a web app manifest, with icons from the icon's master) and
+# once visited starts again without the network (a service worker that keeps its files).
 set(web_page_files index.html index.js index.wasm index.data)
+set(web_app_files manifest.webmanifest icon-192.png icon-512.png)
 particles_web_page(particles
-  HEAD "<style>
+  HEAD "<link rel=\"manifest\" href=\"manifest.webmanifest\">
+<meta name=\"theme-color\" content=\"#202020\">
+<style>
   #legend { max-width: 30em; }
   #keys { border-collapse: collapse; }
   #keys td { padding: 3px 6px; vertical-align: middle; }
   #keys td:first-child { text-align: right; white-space: nowrap; }
 </style>"
-  ASIDE "<aside id=\"legend\">\n${PARTICLES_KEY_LEGEND_HTML}\n</aside>")
+  ASIDE "<aside id=\"legend\">\n${PARTICLES_KEY_LEGEND_HTML}\n</aside>"
+  SCRIPTS ${PROJECT_SOURCE_DIR}/app/web/offline.js)
 set_target_properties(particles PROPERTIES OUTPUT_NAME index)
 # Escape ends the program: its runtime ends with it, and the page's Module.onExit says so.
 target_link_options(particles PRIVATE -sEXIT_RUNTIME=1)
+
+set(page_folder ${PROJECT_BINARY_DIR})
+configure_file(${PROJECT_SOURCE_DIR}/app/web/manifest.webmanifest ${page_folder} COPYONLY)
+particles_scaled_icon(192 ${page_folder}/icon-192.png)
+particles_scaled_icon(512 ${page_folder}/icon-512.png)
+set(kept_files ${web_page_files} ${web_app_files})
+add_custom_command(OUTPUT ${page_folder}/sw.js
+  COMMAND ${CMAKE_COMMAND} -DFOLDER=${page_folder} "-DFILES=${kept_files}"
+          -DTEMPLATE=${PROJECT_SOURCE_DIR}/app/web/service_worker.js.in
+          -DOUTPUT=${page_folder}/sw.js -P ${PROJECT_SOURCE_DIR}/cmake/service_worker.cmake
+  DEPENDS particles ${page_folder}/icon-192.png ${page_folder}/icon-512.png
+          ${PROJECT_SOURCE_DIR}/app/web/manifest.webmanifest
+          ${PROJECT_SOURCE_DIR}/app/web/service_worker.js.in
+          ${PROJECT_SOURCE_DIR}/cmake/service_worker.cmake
+  VERBATIM)
+
 add_custom_target(web_zip ALL
   COMMAND ${CMAKE_COMMAND} -E tar cf particles-${PROJECT_VERSION}-web.zip --format=zip
-          ${web_page_files}
-  DEPENDS particles
-  WORKING_DIRECTORY $<TARGET_FILE_DIR:particles>
+          ${kept_files} sw.js
+  DEPENDS particles ${page_folder}/sw.js
+  WORKING_DIRECTORY ${page_folder}
   COMMENT "Packing particles-${PROJECT_VERSION}-web.zip")

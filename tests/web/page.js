@@ -15,6 +15,8 @@ const ContentTypes = {
   '.js': 'text/javascript',
   '.wasm': 'application/wasm',
   '.data': 'application/octet-stream',
+  '.png': 'image/png',
+  '.webmanifest': 'application/manifest+json',
 };
 
 // Serves the files of `folder` on a free port of 127.0.0.1; resolves to {url, close}.
