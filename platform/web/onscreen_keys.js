@@ -15,8 +15,8 @@
   if (matchMedia('(pointer: coarse)').matches) root.classList.add('touch');
 
   function press(code, repeat) {
-    window.dispatchEvent(
-        new KeyboardEvent('keydown', {code: code, repeat: repeat, bubbles: true, cancelable: true}));
+    var init = {code: code, repeat: repeat, bubbles: true, cancelable: true};
+    window.dispatchEvent(new KeyboardEvent('keydown', init));
   }
 
   function hold(key, pointerId) {

@@ -67,7 +67,8 @@ var Module = (function() {
         'with scripts/serve-web.sh or any web server, and open the address that gives.';
   } else {
     // A template's scripts are inert until copied into the document.
-    document.body.appendChild(document.importNode(document.getElementById('program').content, true));
+    var program = document.getElementById('program').content;
+    document.body.appendChild(document.importNode(program, true));
   }
   return module;
 })();

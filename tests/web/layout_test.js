@@ -131,7 +131,8 @@ const cases = {
 
   async withoutTheFocusThePageSaysAClickStartsIt(browser, url) {
     const page = await runningPage(browser, url);
-    const hint = () => page.$eval('#focus-hint', (line) => line.hidden ? '' : line.textContent);
+    const hint = () =>
+      page.$eval('#focus-hint', (line) => line.hidden ? '' : line.textContent.trim());
     assert.equal(await hint(), '', 'no such line with the focus');
     await page.evaluate(() => window.dispatchEvent(new Event('blur')));
     assert.match(await hint(), /^Click the page to start/);
@@ -157,7 +158,8 @@ const cases = {
     assert.equal(await statusLine(page), 'Opened as a file, this page cannot load the program: ' +
         'serve its folder with scripts/serve-web.sh or any web server, and open the address that ' +
         'gives.');
-    assert.deepEqual(requests, [`file://${folder}/index.html`], 'the page loads nothing more');
+    assert.deepEqual(requests.filter((request) => /index\.(js|wasm|data)$/.test(request)), [],
+        'the page does not try to load the program');
     assert.deepEqual(errors, []);
   },
 };

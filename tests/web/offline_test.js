@@ -63,7 +63,8 @@ const cases = {
     });
     page.on('requestfailed', (request) => notFromTheWorker.push(request.url()));
     await page.reload();
-    await waitFor(page, 'the cloud to glow offline', async () => (await light(page)).mean > Glowing);
+    await waitFor(page, 'the cloud to glow offline',
+        async () => (await light(page)).mean > Glowing);
     assert.deepEqual(notFromTheWorker, [], 'every file comes from the service worker');
     assert.deepEqual(page.boxes, []);
     assert.deepEqual(page.errors, []);

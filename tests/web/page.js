@@ -82,7 +82,8 @@ function countProgramFrames() {
 }
 
 // Opens the page in a new tab. Options: viewport (puppeteer's, 800 x 640 by default), or only its
-// deviceScaleFactor, beforeLoad (a function, or a list of them, run in the page before its scripts). The tab records every box the program shows (alert, answered at
+// deviceScaleFactor; beforeLoad (a function, or a list of them, run in the page before its
+// scripts). The tab records every box the program shows (alert, answered at
 // once) in page.boxes, and every page error in page.errors.
 async function openPage(browser, url, options = {}) {
   const page = await browser.newPage();

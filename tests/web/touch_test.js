@@ -73,7 +73,8 @@ const cases = {
     assert.equal(keys.length, 14, 'every key but Escape');
     for (const key of keys) {
       assert.ok(key.width >= 36 && key.height >= 36,
-          `${key.code}: ${key.width.toFixed(0)} x ${key.height.toFixed(0)} CSS px, too small for a finger`);
+          `${key.code}: ${key.width.toFixed(0)} x ${key.height.toFixed(0)} CSS px, too small ` +
+          'for a finger');
     }
     assert.ok(await page.evaluate(() => document.documentElement.classList.contains('touch')));
 
@@ -102,7 +103,8 @@ const cases = {
     await framesPass(page, 5);
     const gathered = await light(page);
     assert.ok(gathered.spread < before.spread * 0.6,
-        `the burst starts at the centre: ${before.spread.toFixed(1)} -> ${gathered.spread.toFixed(1)}`);
+        `the burst starts at the centre: ${before.spread.toFixed(1)} -> ` +
+        `${gathered.spread.toFixed(1)}`);
     assert.equal(await keyDowns(page, 'Numpad5'), 1, 'a tap is one key press');
   },
 
