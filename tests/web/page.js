@@ -51,8 +51,10 @@ async function startBrowser() {
   ];
   // Chromium's sandbox refuses to start as root; a normal user keeps it.
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  // A loaded machine can take well over puppeteer's 30 s to start a browser: the bound is for a
+  // browser that does not start at all.
   const browser = await puppeteer.launch({
-    executablePath: Chromium, headless: 'new', args, userDataDir: profile,
+    executablePath: Chromium, headless: 'new', args, userDataDir: profile, timeout: 300000,
   });
   const close = browser.close.bind(browser);
   browser.close = async () => {
