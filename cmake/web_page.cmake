@@ -6,8 +6,7 @@
 set(web_page_files index.html index.js index.wasm index.data)
 set(web_app_files manifest.webmanifest icon-192.png icon-512.png)
 particles_web_page(particles
-  HEAD "<link rel=\"manifest\" href=\"manifest.webmanifest\">
-<meta name=\"theme-color\" content=\"#202020\">
+  HEAD "<meta name=\"theme-color\" content=\"#202020\">
 <style>
   #legend { max-width: 30em; }
   #keys { border-collapse: collapse; }
@@ -15,7 +14,7 @@ particles_web_page(particles
   #keys td:first-child { text-align: right; white-space: nowrap; }
 </style>"
   ASIDE "<aside id=\"legend\">\n${PARTICLES_KEY_LEGEND_HTML}\n</aside>"
-  SCRIPTS ${PROJECT_SOURCE_DIR}/app/web/offline.js)
+  SCRIPTS ${PROJECT_SOURCE_DIR}/app/web/web_app.js)
 set_target_properties(particles PROPERTIES OUTPUT_NAME index)
 # Escape ends the program: its runtime ends with it, and the page's Module.onExit says so.
 target_link_options(particles PRIVATE -sEXIT_RUNTIME=1)

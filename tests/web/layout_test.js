@@ -151,6 +151,9 @@ const cases = {
     const errors = [];
     page.on('request', (request) => requests.push(request.url()));
     page.on('pageerror', (error) => errors.push(error.message));
+    page.on('console', (message) => {
+      if (['error', 'warn'].includes(message.type())) errors.push(message.text());
+    });
     await page.goto(`file://${folder}/index.html`);
     for (let i = 0; i < 10; ++i) {
       await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(resolve)));
