@@ -23,6 +23,9 @@
 //   Boxes: the browser's alert, modal, the caption as its first line.
 // Differs from the services:
 //   The window place (110, 46) has no meaning in a page: the canvas sits where the page puts it.
+//     The page around it (shell.html, page.js) says when the program loads, waits for the focus
+//     or has ended, offers full screen for the canvas, and from a file:// URL, where it could
+//     load nothing, starts nothing and says to serve it.
 //   The form's caption stays empty; the page's title is the program's name ("particles"). The
 //     form's icon becomes the page's icon; WindowClass is left unused.
 //   Presenting is the browser's: a frame shows when the event that drew it returns.
