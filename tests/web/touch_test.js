@@ -99,13 +99,15 @@ const cases = {
   async keypadFiveTappedThrowsABurst(browser, url) {
     const page = await phonePage(browser, url);
     const before = await averageLight(page);
+    const framesBefore = await page.evaluate(() => window.programFrames);
     await tapKey(page, 'Numpad5');
+    assert.equal(await keyDowns(page, 'Numpad5'), 1, 'a tap is one key press');
     await framesPass(page, 5);
     const gathered = await light(page);
+    const frames = await page.evaluate(() => window.programFrames) - framesBefore;
     assert.ok(gathered.spread < before.spread * 0.6,
         `the burst starts at the centre: ${before.spread.toFixed(1)} -> ` +
-        `${gathered.spread.toFixed(1)}`);
-    assert.equal(await keyDowns(page, 'Numpad5'), 1, 'a tap is one key press');
+        `${gathered.spread.toFixed(1)} after ${frames} frames`);
   },
 
   async keypadEightHeldTurnsGravityUpwards(browser, url) {
