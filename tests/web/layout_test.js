@@ -8,7 +8,7 @@ const assert = require('assert/strict');
 const fs = require('fs');
 const path = require('path');
 const {
-  openPage, light, waitFor, browserFrames, programFrames, framesPass, runCases, Glowing,
+  openPage, light, waitFor, browserFrames, programFrames, lightOfTheStepAfter, runCases, Glowing,
   StillFrames, runningPage, statusLine,
 } = require('./page.js');
 
@@ -32,9 +32,7 @@ function near(actual, expected, what, tolerance = 0.5) {
 
 // A burst starts at the origin, which the projection puts at the drawing buffer's centre.
 async function assertBurstCentred(page, what) {
-  await page.keyboard.press('Numpad5');
-  await framesPass(page, 3);
-  const burst = await light(page);
+  const burst = await lightOfTheStepAfter(page, () => page.keyboard.press('Numpad5'));
   assert.ok(Math.abs(burst.centreX / burst.width - 0.5) < 0.1 &&
       Math.abs(burst.centreY / burst.height - 0.5) < 0.1,
       `${what}: the burst is at (${burst.centreX.toFixed(0)}, ${burst.centreY.toFixed(0)}) of a ` +

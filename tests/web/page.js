@@ -209,6 +209,19 @@ function statusLine(page) {
   return page.evaluate(() => document.getElementById('status').textContent);
 }
 
+// The light of the one step after `press` (an async function that presses a key): the animation
+// stopped first (the focus taken), so that however slow the machine no further frame runs, then a
+// paint (the page shown again) draws that step; the focus comes back after.
+async function lightOfTheStepAfter(page, press) {
+  await page.evaluate(() => window.dispatchEvent(new Event('blur')));
+  await press();
+  await page.evaluate(() => document.dispatchEvent(new Event('visibilitychange')));
+  await browserFrames(page, 2);
+  const seen = await light(page);
+  await page.evaluate(() => window.dispatchEvent(new Event('focus')));
+  return seen;
+}
+
 async function pressTimes(page, key, times) {
   for (let i = 0; i < times; ++i) await page.keyboard.press(key);
 }
@@ -249,5 +262,5 @@ function runCases(cases) {
 
 module.exports = {
   serveFolder, startBrowser, openPage, light, waitFor, browserFrames, programFrames, framesPass,
-  averageLight, pressTimes, runCases, Glowing, StillFrames, runningPage, settledPage, statusLine,
+  averageLight, lightOfTheStepAfter, pressTimes, runCases, Glowing, StillFrames, runningPage, settledPage, statusLine,
 };

@@ -5,8 +5,8 @@
 
 const assert = require('assert/strict');
 const {
-  waitFor, browserFrames, framesPass, averageLight, light, runCases, StillFrames, settledPage,
-  openPage,
+  waitFor, browserFrames, framesPass, averageLight, lightOfTheStepAfter, runCases, StillFrames,
+  settledPage, openPage,
 } = require('./page.js');
 
 const Phone = {width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true};
@@ -99,15 +99,11 @@ const cases = {
   async keypadFiveTappedThrowsABurst(browser, url) {
     const page = await phonePage(browser, url);
     const before = await averageLight(page);
-    const framesBefore = await page.evaluate(() => window.programFrames);
-    await tapKey(page, 'Numpad5');
+    const gathered = await lightOfTheStepAfter(page, () => tapKey(page, 'Numpad5'));
     assert.equal(await keyDowns(page, 'Numpad5'), 1, 'a tap is one key press');
-    await framesPass(page, 5);
-    const gathered = await light(page);
-    const frames = await page.evaluate(() => window.programFrames) - framesBefore;
     assert.ok(gathered.spread < before.spread * 0.6,
         `the burst starts at the centre: ${before.spread.toFixed(1)} -> ` +
-        `${gathered.spread.toFixed(1)} after ${frames} frames`);
+        `${gathered.spread.toFixed(1)}`);
   },
 
   async keypadEightHeldTurnsGravityUpwards(browser, url) {
