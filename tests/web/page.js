@@ -145,8 +145,9 @@ function light(page) {
 }
 
 // Waits for `condition` (an async function of nothing) to give something true, checking every
-// browser frame of the page; fails with `what` after `seconds`.
-async function waitFor(page, what, condition, seconds = 20) {
+// browser frame of the page; fails with `what` after `seconds`, a bound for what never comes
+// (two loaded cores took more than 20 s to start the page).
+async function waitFor(page, what, condition, seconds = 120) {
   const deadline = Date.now() + seconds * 1000;
   let last;
   while (Date.now() < deadline) {

@@ -4,8 +4,8 @@
 
 const assert = require('assert/strict');
 const {
-  openPage, light, waitFor, browserFrames, programFrames, framesPass, averageLight, pressTimes,
-  runCases, StillFrames, runningPage, settledPage, statusLine,
+  openPage, light, waitFor, browserFrames, programFrames, framesPass, averageLight,
+  lightOfTheStepAfter, pressTimes, runCases, StillFrames, runningPage, settledPage, statusLine,
 } = require('./page.js');
 
 const cases = {
@@ -61,10 +61,8 @@ const cases = {
   async keypadFiveThrowsABurst(browser, url) {
     const page = await settledPage(browser, url);
     const before = await averageLight(page);
-    await page.keyboard.press('Numpad5');
     // Every particle back at the centre, then thrown out far wider than the fountain.
-    await framesPass(page, 5);
-    const gathered = await light(page);
+    const gathered = await lightOfTheStepAfter(page, () => page.keyboard.press('Numpad5'));
     assert.ok(gathered.spread < before.spread * 0.6,
         `the burst starts at the centre: ${before.spread.toFixed(1)} -> ${gathered.spread.toFixed(1)}`);
     await framesPass(page, 75);
@@ -94,7 +92,7 @@ const cases = {
         async () => {
           const now = await averageLight(page, 2);
           return now.green > now.red;
-        }, 30);
+        });
   },
 
   async leftAndRightTiltTheSpray(browser, url) {
@@ -204,7 +202,7 @@ const cases = {
   async batchingDrawsTheEmulationsPixels(browser, url) {
     const page = await openPage(browser, url + 'tests/batching_test.html');
     const findings = await waitFor(page, 'the batching test page\'s findings',
-        () => page.evaluate(() => window.batchingFindings), 60);
+        () => page.evaluate(() => window.batchingFindings));
     assert.ok(findings.litPixels > 10000, `frames with a cloud: ${findings.litPixels} lit pixels`);
     assert.equal(findings.differingPixels, 0,
         `${findings.differingPixels} pixels differ between the batched and the emulated frames`);

@@ -48,7 +48,7 @@ async function tapKey(page, code) {
 // it; afterwards the key repeats no more.
 async function holdKeyUntil(page, code, what, condition) {
   const lift = await touchKey(page, code);
-  await waitFor(page, what, async () => condition(await averageLight(page, 2)), 60);
+  await waitFor(page, what, async () => condition(await averageLight(page, 2)));
   await lift();
   const lifted = await keyDowns(page, code);
   await browserFrames(page, StillFrames);
@@ -122,7 +122,7 @@ const cases = {
     await waitFor(page, 'green to overtake red', async () => {
       const now = await averageLight(page, 2);
       return now.green > now.red;
-    }, 30);
+    });
   },
 };
 
