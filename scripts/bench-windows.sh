@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/virtual-display.sh
 source scripts/lib/wine-prefix.sh
-scripts/install-deps.sh
+scripts/install-deps.sh test
 build_dir=build-bench-windows
 BUILD_DIR=$build_dir scripts/build-windows.sh -DPARTICLES_BENCHMARKS=ON -DBUILD_TESTING=OFF \
   -DCMAKE_BUILD_TYPE=Release >/dev/null

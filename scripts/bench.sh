@@ -4,7 +4,7 @@
 # waiting CPU of the real program against a bare SDL2 window.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+scripts/install-deps.sh test
 BUILD_DIR=build-bench scripts/build.sh -DPARTICLES_BENCHMARKS=ON -DBUILD_TESTING=OFF -DCMAKE_BUILD_TYPE=Release
 source scripts/lib/virtual-display.sh
 on_virtual_display build-bench/bench/frame_bench "$PWD/assets"

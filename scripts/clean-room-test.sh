@@ -21,7 +21,7 @@ if [ "$(id -u)" -ne 0 ]; then exec sudo --preserve-env=PARTICLES_CLEAN_ROOT_CACH
 
 started=$(date +%s)
 # git and debootstrap are what this check itself uses, beside what it tests.
-command -v git >/dev/null && command -v debootstrap >/dev/null || scripts/install-deps.sh
+command -v git >/dev/null && command -v debootstrap >/dev/null || scripts/install-deps.sh test
 release=$(. /etc/os-release && echo "$VERSION_CODENAME")
 cache=${PARTICLES_CLEAN_ROOT_CACHE:-/var/cache/particles/clean-root}
 commit=$(git rev-parse -q --verify HEAD 2>/dev/null) || commit=""

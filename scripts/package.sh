@@ -4,7 +4,7 @@
 # /usr/lib/games/particles, its sprite in /usr/share/games/particles. Prints the package's path.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh >&2
+scripts/install-deps.sh package >&2
 build_dir=${BUILD_DIR:-build-package}
 # Debian's own build flags, with every hardening feature (fortified functions, immediate binding).
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all

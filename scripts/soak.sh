@@ -10,8 +10,8 @@ cd "$(dirname "$0")/.."
 minutes=${1:-30}
 source scripts/lib/virtual-display.sh
 if [ -z "${PARTICLES_ON_VIRTUAL_DISPLAY:-}" ]; then
-  scripts/install-deps.sh
-  scripts/build.sh >/dev/null
+  scripts/install-deps.sh test
+  scripts/build.sh -DBUILD_TESTING=ON >/dev/null
 fi
 rerun_on_virtual_display "$0" "$minutes"
 

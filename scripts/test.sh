@@ -3,14 +3,14 @@
 # (Xvfb with Mesa's software OpenGL; the end-to-end tests start displays of their own). Then the
 # unit and OpenGL tests again in a build with AddressSanitizer and UndefinedBehaviorSanitizer,
 # a one-minute run of the sprite loader's fuzzer from its seed corpus, the Windows program's
-# tests under Wine, and the web page's tests under node and in headless Chromium.
+# tests under Wine (on amd64), and the web page's tests under node and in headless Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/virtual-display.sh
-scripts/install-deps.sh
+scripts/install-deps.sh test
 
 echo "== Build and all tests"
-scripts/build.sh
+scripts/build.sh -DBUILD_TESTING=ON
 (cd build && on_virtual_display ctest --output-on-failure --timeout 300 -j "$(nproc)")
 
 echo "== Fuzzing the sprite loader for a minute"
@@ -20,8 +20,14 @@ echo "== Unit and OpenGL tests under AddressSanitizer and UndefinedBehaviorSanit
 BUILD_DIR=build-sanitize scripts/build.sh -DPARTICLES_SANITIZE=ON
 (cd build-sanitize && on_virtual_display ctest -L unit --output-on-failure --timeout 300 -j "$(nproc)")
 
+machine=$(dpkg --print-architecture)
 echo "== The Windows program and its tests under Wine"
-scripts/test-windows.sh
+if [ "$machine" = amd64 ]; then
+  scripts/test-windows.sh
+else
+  echo "The Windows program's tests were skipped: Wine on $machine cannot run x86-64 programs"
+fi
 
 echo "== The web page and its tests under node and in headless Chromium"
 scripts/test-web.sh
+
