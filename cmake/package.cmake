@@ -20,9 +20,15 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${PARTICLES_HOMEPAGE})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Not a library dependency, so dpkg-shlibdeps cannot see it: SDL's X11 message boxes draw with X
-# core fonts, and without them a box cannot be shown.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xfonts-base)
+# What dpkg-shlibdeps cannot see, since SDL opens it only at run time: the OpenGL dispatch
+# libraries, libGL.so.1 for X11 and libEGL.so.1 for Wayland. Without libgl1 the program finds no
+# OpenGL on X and opens no window at all.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgl1, libegl1")
+# The drivers behind the dispatch libraries are the machine's choice: Mesa's (llvmpipe where
+# there is no GPU) or a GPU vendor's own, so Mesa's are recommended, which apt installs by
+# default, rather than required. SDL's X11 message boxes draw with X core fonts, and without them
+# a box cannot be shown.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libgl1-mesa-dri, xfonts-base")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 include(CPack)

@@ -2,17 +2,18 @@
 # The clean-room check: the README's two commands on a clean minimal Debian, so that a package
 # missing from scripts/install-deps.sh cannot hide behind one that this machine happens to have.
 #  1. Makes, once, a minimal root of this machine's Debian release with debootstrap, from the
-#     mirror this machine's apt already uses; it is kept in $PARTICLES_CLEAN_ROOT_CACHE
-#     (default /var/cache/particles/clean-root) and reused.
+#     mirror this machine's apt already uses (scripts/lib/clean-root.sh); it is kept in
+#     $PARTICLES_CLEAN_ROOT_CACHE (default /var/cache/particles/clean-root) and reused.
 #  2. Copies it afresh, clones the current commit into the copy (or, for sources unpacked from
 #     an archive, with no git repository, copies them without their build folders), and inside it
-#     (chroot) runs the test command, scripts/test.sh, then the run command, scripts/run.sh, on a
-#     virtual display until the program's 640 x 480 window shows, then builds the Debian package
-#     (scripts/package.sh).
-#  3. Installs that package with apt-get into a second fresh copy, where nothing else built is,
-#     and checks it there (scripts/lib/package-check.sh): started from a terminal and from its
-#     desktop entry it shows its glowing window; --version; its manual page; removed, nothing of
-#     it is left.
+#     (chroot) runs the run command, scripts/run.sh, until the program's 640 x 480 window shows on
+#     a display outside the root, and fails if what it installed weighs more than 200 MB to
+#     download or 800 MB installed; then the test command, scripts/test.sh; then builds the
+#     Debian package (scripts/package.sh).
+#  3. Checks that package in a second fresh copy, where nothing else built is
+#     (scripts/lib/package-check.sh): installed alone with apt, started from a terminal and from
+#     its desktop entry, it shows its glowing window, keys act, Escape ends it; --version; its
+#     icon and manual page; removed, nothing of it is left.
 #  4. Unmounts and removes the copies, whether the check passed, failed or was interrupted.
 # Prints one line of result (after the log's last lines when it fails). Needs root or sudo.
 set -euo pipefail
@@ -22,8 +23,9 @@ if [ "$(id -u)" -ne 0 ]; then exec sudo --preserve-env=PARTICLES_CLEAN_ROOT_CACH
 started=$(date +%s)
 # git and debootstrap are what this check itself uses, beside what it tests.
 command -v git >/dev/null && command -v debootstrap >/dev/null || scripts/install-deps.sh test
-release=$(. /etc/os-release && echo "$VERSION_CODENAME")
-cache=${PARTICLES_CLEAN_ROOT_CACHE:-/var/cache/particles/clean-root}
+source scripts/lib/clean-root.sh
+release=$clean_root_release
+cache=$(clean_root_cache)
 commit=$(git rev-parse -q --verify HEAD 2>/dev/null) || commit=""
 checked=${commit:+commit ${commit:0:10}}
 log=$(mktemp /tmp/particles-clean-room.XXXXXX.log)
@@ -40,70 +42,27 @@ failed() {
   exit 1
 }
 
-# The mirror apt uses for the release's main component, from apt's own configuration.
-mirror_of_release() {
-  apt-get indextargets --format '$(REPO_URI) $(RELEASE) $(COMPONENT)' 2>/dev/null |
-    awk -v release="$release" '$2 == release && $3 == "main" { print $1; exit }'
-}
-
-make_clean_root() {
-  [ -x "$cache/usr/bin/apt-get" ] && return 0
-  local mirror
-  mirror=$(mirror_of_release)
-  [ -n "$mirror" ] || { apt-get update -q >>"$log" 2>&1; mirror=$(mirror_of_release); }
-  [ -n "$mirror" ] || failed "apt has no mirror for $release main"
-  echo "making a minimal $release root from $mirror" >>"$log"
-  rm -rf "$cache.new"
-  mkdir -p "$(dirname "$cache")"
-  debootstrap --variant=minbase "$release" "$cache.new" "$mirror" >>"$log" 2>&1 ||
-    failed "debootstrap could not make the root"
-  rm -rf "$cache"
-  mv "$cache.new" "$cache"
-}
-
-# fresh_root DIR: a copy of the clean root, with what a chroot needs mounted.
-fresh_root() {
-  cp -a "$cache" "$1"
-  cp /etc/resolv.conf "$1/etc/resolv.conf"
-  # The certificate authorities this machine's administrator added (a network that inspects TLS
-  # has its own), so that npm reaches its registry from the root as from this machine; the root's
-  # ca-certificates, installed with node, takes them in.
-  if [ -d /usr/local/share/ca-certificates ]; then
-    mkdir -p "$1/usr/local/share/ca-certificates"
-    cp -r /usr/local/share/ca-certificates/. "$1/usr/local/share/ca-certificates/"
-  fi
-  mount -t proc proc "$1/proc"
-  mount -t sysfs sys "$1/sys"
-  mount -t tmpfs tmp "$1/tmp"
-  mount --rbind /dev "$1/dev"
-  mount --make-rslave "$1/dev"
+# megabytes_in LINE: the size in apt's line "Need to get 159 MB ..." or "After this operation,
+# 660 MB ...", in whole megabytes (rounded up).
+megabytes_in() {
+  echo "$1" | awk '{ for (i = 1; i < NF; i++) if ($i ~ /^[0-9.,]+$/) { size = $i; unit = $(i + 1); break }
+    gsub(",", "", size); factor = unit == "kB" ? 0.001 : unit == "GB" ? 1000 : unit == "B" ? 0.000001 : 1
+    megabytes = size * factor; print (megabytes == int(megabytes)) ? megabytes : int(megabytes) + 1 }'
 }
 
 unmount_and_remove() {
   [ -n "$run" ] || return 0
-  local root mount
-  for root in "$run"/*/; do
-    root=${root%/}
-    for mount in "$root/tmp" "$root/sys" "$root/proc"; do
-      if mountpoint -q "$mount"; then umount "$mount"; fi
-    done
-    if mountpoint -q "$root/dev"; then umount -R "$root/dev"; fi
-  done
-  # Nothing may be left mounted under what is about to be removed.
-  if grep -q " $run/" /proc/mounts; then
-    echo "still mounted under $run; left in place" >&2
-  else
-    rm -rf "$run"
-  fi
+  [ -z "${display_server:-}" ] || kill "$display_server" 2>/dev/null || true
+  remove_root "$root" && rm -rf "$run"
   run=""
 }
 trap unmount_and_remove EXIT
 trap 'failed "interrupted"' INT TERM
 
-make_clean_root
+make_clean_root "$cache" >>"$log" 2>&1 || failed "debootstrap could not make the root"
 run=$(mktemp -d /var/tmp/particles-clean-room.XXXXXX)
 root=$run/root
-fresh_root "$root"
+fresh_root "$cache" "$root"
 if [ -z "$commit" ]; then
   mkdir "$root/root/particles"
   tar -C "$PWD" --exclude='./build*' -cf - . | tar -C "$root/root/particles" -xf -
@@ -112,40 +71,42 @@ else
   git -C "$root/root/particles" checkout -q "$commit"
 fi
 
-# in_root ROOT COMMAND: runs COMMAND in ROOT as root, with a clean environment, into the log.
-in_root() {
-  chroot "$1" /usr/bin/env -i HOME=/root LANG=C.UTF-8 CI=true TERM=dumb \
-    PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin:/usr/games \
-    bash -c "$2" >>"$log" 2>&1
-}
-inside() { in_root "$root" "cd /root/particles && $1"; }
+inside() { in_root "$root" "cd /root/particles && $1" >>"$log" 2>&1; }
+
+# The run command first, on the fresh root, so that it shows that what it installs is enough to
+# build and run, and what that weighs: apt's figures for its installation, against the bounds a
+# user's download and disk should bear. Its window shows on a display outside the root (X's
+# abstract socket reaches in), since the run command installs no X server.
+echo "== the run command, scripts/run.sh, until its window shows" >>"$log"
+Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1024x768x24 3>"$run/display" 2>>"$log" &
+display_server=$!
+for _ in $(seq 100); do [ -s "$run/display" ] && break; sleep 0.1; done
+[ -s "$run/display" ] || failed "Xvfb did not start"
+inside "export DISPLAY=:$(cat "$run/display") && scripts/run.sh" &
+run_command=$!
+shown() { DISPLAY=:$(cat "$run/display") xwininfo -root -tree | grep -q " 640x480+"; }
+until shown; do
+  kill -0 $run_command 2>/dev/null || failed "scripts/run.sh showed no 640 x 480 window on a clean $release"
+  sleep 0.1
+done
+kill_programs_in "$root"
+wait $run_command || true
+kill "$display_server"
+download=$(megabytes_in "$(grep -m 1 '^Need to get ' "$log")")
+installed=$(megabytes_in "$(grep -m 1 '^After this operation, ' "$log")")
+echo "the run command installed ${installed} MB after downloading ${download} MB" >>"$log"
+[ "$download" -le 200 ] && [ "$installed" -le 800 ] ||
+  failed "the run command downloads $download MB (at most 200) and installs $installed MB (at most 800)"
 
 echo "== the test command, scripts/test.sh" >>"$log"
 inside scripts/test.sh || failed "scripts/test.sh failed on a clean $release"
-
-echo "== the run command, scripts/run.sh, until its window shows" >>"$log"
-inside 'source scripts/lib/virtual-display.sh && on_virtual_display bash -c "
-  scripts/run.sh >/tmp/run.log 2>&1 &
-  program=\$!
-  shown() { xwininfo -root -tree | grep -q \" 640x480+\"; }
-  for _ in \$(seq 1200); do
-    if shown; then kill \$program; exit 0; fi
-    kill -0 \$program 2>/dev/null || break
-    sleep 0.1
-  done
-  cat /tmp/run.log
-  exit 1"' || failed "scripts/run.sh showed no 640 x 480 window on a clean $release"
 
 echo "== the package, scripts/package.sh" >>"$log"
 inside 'scripts/package.sh >/root/package-path' || failed "scripts/package.sh failed on a clean $release"
 package=$root$(cat "$root/root/package-path")
 
-echo "== the package installed on a second clean root" >>"$log"
-installed=$run/installed
-fresh_root "$installed"
-cp "$package" "$installed/root/"
-cp scripts/lib/package-check.sh "$installed/root/"
-in_root "$installed" "/root/package-check.sh /root/$(basename "$package")" ||
+echo "== the package installed alone on a second clean root" >>"$log"
+scripts/lib/package-check.sh "$package" >>"$log" 2>&1 ||
   failed "the package did not install, run or remove cleanly on a clean $release"
 
-result "passed: the test command, the run command's window and the package, on a clean minimal Debian"
+result "passed: the run command's window (${download} MB downloaded, ${installed} MB installed), the test command and the package, on a clean minimal Debian"

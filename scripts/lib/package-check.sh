@@ -1,74 +1,131 @@
 #!/usr/bin/env bash
-# Run by the clean-room check inside a fresh minimal Debian, as root: installs the package given
-# (its dependencies from the archive), checks the installed program from a terminal in any folder
-# and from its desktop entry (whose window class the window carries), checks its icon's sizes,
-# then removes it and checks that nothing of it is left.
+# The package check: installs the Debian package given, with apt and nothing else, in a fresh
+# clean root of its architecture (scripts/lib/clean-root.sh; an arm64 one runs under qemu-user),
+# and runs it there as a user against an X display outside the root (Xvfb, whose abstract socket
+# reaches in), so that nothing of X or OpenGL is in the root but what the package brings: started
+# from a terminal in any folder it shows its glowing window, keys act, and Escape ends it with
+# status 0; its desktop entry's command does the same in a window of the entry's class. Then
+# --version, its icon's sizes and, with man-db added, its manual page; removed, nothing of it is
+# left. The watching (xwininfo, xdotool, ImageMagick) runs on this machine. Needs root or sudo.
 # Usage: package-check.sh PACKAGE.deb
 set -euo pipefail
-package=$1
-export DEBIAN_FRONTEND=noninteractive
+cd "$(dirname "$0")/../.."
+if [ "$(id -u)" -ne 0 ]; then exec sudo --preserve-env=PARTICLES_CLEAN_ROOT_CACHE "$0" "$@"; fi
+source scripts/lib/clean-root.sh
+source scripts/lib/arm64-emulation.sh
+package=$(realpath "$1")
+arch=$(dpkg-deb -f "$package" Architecture)
 
-step() { echo "== package check: $*"; }
+step() { echo "== package check ($arch): $*"; }
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-step "apt-get install $package"
-apt-get update -q
-apt-get install -y -q "$package"
-installed_files=$(dpkg -L particles | while read -r path; do [ -f "$path" ] && echo "$path"; done)
+if [ "$arch" = arm64 ]; then
+  reason=$(enable_arm64_emulation) || { echo "the arm64 package check was skipped: $reason"; exit 0; }
+fi
+make_clean_root "$(clean_root_cache "$arch")" "$arch" || fail "debootstrap could not make a clean $arch root"
+run=$(mktemp -d /var/tmp/particles-package-check.XXXXXX)
+root=$run/root
+display_server=""
+cleanup() {
+  [ -z "$display_server" ] || kill "$display_server" 2>/dev/null || true
+  remove_root "$root" && rm -rf "$run"
+}
+trap cleanup EXIT
+fresh_root "$(clean_root_cache "$arch")" "$root"
 
-# What the check itself needs to look at the program; none of it is the package's.
-apt-get install -y -q --no-install-recommends xvfb xauth x11-utils xdotool imagemagick man-db
+step "apt-get install $(basename "$package")"
+cp "$package" "$root/root/"
+in_root "$root" "export DEBIAN_FRONTEND=noninteractive && apt-get update -q &&
+  apt-get install -y -q /root/$(basename "$package")" || fail "apt-get could not install the package"
+installed_files=$(in_root "$root" 'dpkg -L particles | while read -r path; do [ -f "$path" ] && echo "$path"; done')
 
-step "particles --version, man -w particles"
-(cd /tmp && particles --version) | grep -q "^particles 1" || fail "particles --version"
-man -w particles | grep -q "/man6/particles.6" || fail "man -w particles found no page"
+# The X display: a server on this machine, none of it in the root.
+Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1024x768x24 3>"$run/display" 2>"$run/xvfb.log" &
+display_server=$!
+for _ in $(seq 100); do [ -s "$run/display" ] && break; sleep 0.1; done
+[ -s "$run/display" ] || fail "Xvfb did not start: $(cat "$run/xvfb.log")"
+DISPLAY=:$(cat "$run/display")
+export DISPLAY
 
-# shows COMMAND FOLDER: starts COMMAND in FOLDER on a virtual display, waits for its 640 x 480
-# window, gives it the focus and checks that it glows; then ends it.
-shows() {
-  xvfb-run -a -s "-noreset -screen 0 1024x768x24" bash -c '
-    cd "$2" && $1 >/tmp/program.log 2>&1 &
-    program=$!
-    for _ in $(seq 300); do
-      window=$(xwininfo -root -tree | awk "/ 640x480\+/ { print \$1; exit }")
-      [ -n "$window" ] && break
-      sleep 0.1
-    done
-    [ -n "$window" ] || { cat /tmp/program.log; exit 1; }
-    xprop -id "$window" -notype WM_CLASS >/tmp/window-class
-    xdotool windowfocus --sync "$window"
-    for _ in $(seq 100); do
-      import -window "$window" /tmp/window.png
-      lit=$(convert /tmp/window.png -colorspace Gray -format "%[fx:mean > 0.002]" info:)
-      [ "$lit" = 1 ] && { kill "$program"; exit 0; }
-      sleep 0.1
-    done
-    cat /tmp/program.log
-    exit 1' shows "$1" "$2"
+# as_user FOLDER COMMAND: runs the shell COMMAND in the root as the user nobody, in FOLDER.
+as_user() {
+  chroot --userspec=nobody:nogroup "$root" /usr/bin/env -i HOME=/tmp LANG=C.UTF-8 DISPLAY="$DISPLAY" \
+    PATH=/usr/local/bin:/usr/bin:/bin:/usr/games bash -c "cd '$1' && exec $2"
 }
 
-step "particles typed in a terminal in /tmp"
-shows particles /tmp || fail "particles started in /tmp showed no glowing window"
+step "particles --version"
+as_user /tmp "particles --version" | grep -q "^particles 1" || fail "particles --version"
 
-step "the desktop entry's command line"
-entry=/usr/share/applications/particles.desktop
+# wait_until SECONDS COMMAND...: polls COMMAND until it succeeds or time runs out. The deadlines
+# only bound a failure: under qemu the program draws some 7 frames a second.
+wait_until() {
+  local deadline=$(($(date +%s) + $1))
+  shift
+  until "$@"; do
+    [ "$(date +%s)" -lt "$deadline" ] || return 1
+    sleep 0.1
+  done
+}
+window_shown() { window=$(xwininfo -root -tree | awk '/ 640x480\+/ { print $1; exit }') && [ -n "$window" ]; }
+# glows 1|0: whether the window's screenshot is lit (1) or black (0).
+glows() {
+  import -window "$window" "$run/window.png" &&
+    [ "$(convert "$run/window.png" -colorspace Gray -format "%[fx:mean > 0.002]" info:)" = "$1" ]
+}
+program_failed() { echo "--- the program's output:"; cat "$root/tmp/program.log"; fail "$*"; }
+
+# runs COMMAND FOLDER: starts COMMAND in FOLDER in the root, waits for its 640 x 480 window, gives
+# it the focus and sees it glow; sets program and window.
+runs() {
+  as_user "$2" "$1" >"$root/tmp/program.log" 2>&1 &
+  program=$!
+  wait_until 60 window_shown || program_failed "'$1' started in $2 showed no 640 x 480 window"
+  xdotool windowfocus --sync "$window"
+  wait_until 60 glows 1 || program_failed "'$1' started in $2 showed a window that does not glow"
+}
+# ends_with_escape: Escape ends the program with status 0.
+ends_with_escape() {
+  xdotool key Escape
+  local status=0
+  wait "$program" || status=$?
+  [ "$status" = 0 ] || program_failed "Escape ended the program with status $status"
+}
+
+step "particles typed in a terminal in /tmp: glows, keys act, Escape ends it"
+runs particles /tmp
+# Page Up moves the view nearer without limit: 600 steps put the whole cloud behind the viewer,
+# and as many Page Down bring it back.
+xdotool key --delay 2 --repeat 600 Prior
+wait_until 60 glows 0 || program_failed "600 times Page Up did not move the cloud behind the view"
+xdotool key --delay 2 --repeat 600 Next
+wait_until 60 glows 1 || program_failed "600 times Page Down did not bring the cloud back"
+ends_with_escape
+
+step "the desktop entry's command line, in its window class"
+entry=$root/usr/share/applications/particles.desktop
 command=$(sed -n 's/^Exec=//p' "$entry")
-shows "$command" / || fail "the desktop entry's command '$command' showed no glowing window"
+runs "$command" /
 class=$(sed -n 's/^StartupWMClass=//p' "$entry")
-grep -qx "WM_CLASS = \"$class\", \"$class\"" /tmp/window-class ||
-  fail "the window's $(cat /tmp/window-class), not the desktop entry's StartupWMClass '$class'"
+window_class=$(xprop -id "$window" -notype WM_CLASS)
+[ "$window_class" = "WM_CLASS = \"$class\", \"$class\"" ] ||
+  fail "the window's $window_class, not the desktop entry's StartupWMClass '$class'"
+ends_with_escape
 
 step "the icon at the sizes desktops look for"
 for size in 16 24 32 48 64 128 256; do
-  icon=/usr/share/icons/hicolor/${size}x${size}/apps/particles.png
+  icon=$root/usr/share/icons/hicolor/${size}x${size}/apps/particles.png
   [ "$(identify -format '%wx%h' "$icon" 2>/dev/null)" = "${size}x${size}" ] ||
-    fail "no ${size} x ${size} icon at $icon"
+    fail "no ${size} x ${size} icon at ${icon#"$root"}"
 done
 
+step "man -w particles"
+in_root "$root" "DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends man-db" >/dev/null
+in_root "$root" "man -w particles" | grep -q "/man6/particles.6" || fail "man -w particles found no page"
+
 step "apt-get remove particles"
-apt-get remove -y -q particles
-! dpkg -s particles 2>/dev/null | grep -q "^Status: install ok" || fail "the package is still installed"
+in_root "$root" "apt-get remove -y -q particles"
+! in_root "$root" "dpkg -s particles" 2>/dev/null | grep -q "^Status: install ok" || fail "the package is still installed"
 for path in $installed_files; do
-  [ ! -e "$path" ] || fail "$path is left after removal"
+  [ ! -e "$root$path" ] || fail "$path is left after removal"
 done
 step "passed"

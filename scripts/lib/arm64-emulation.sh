@@ -1,0 +1,21 @@
+# Running arm64 programs on a machine of another architecture under qemu-user: the kernel hands
+# them to qemu once binfmt_misc knows it, so that they can also start others (GoogleTest's death
+# tests, scripts, every program in an arm64 root). Sourced by the scripts, not run.
+#   enable_arm64_emulation   mounts binfmt_misc where it is not (as root, or through sudo) and
+#                            enables qemu-aarch64; where it cannot, says why in one line on
+#                            standard output and returns 1
+
+enable_arm64_emulation() {
+  local binfmt=/proc/sys/fs/binfmt_misc as_root=()
+  [ "$(id -u)" -eq 0 ] || as_root=(sudo)
+  [ "$(dpkg --print-architecture)" != arm64 ] || return 0
+  if [ ! -e "$binfmt/status" ] && ! "${as_root[@]}" mount -t binfmt_misc binfmt_misc "$binfmt" 2>/dev/null; then
+    echo "binfmt_misc cannot be mounted here (a container without the privilege?)"
+    return 1
+  fi
+  [ -e "$binfmt/qemu-aarch64" ] || "${as_root[@]}" update-binfmts --enable qemu-aarch64 >/dev/null 2>&1 || true
+  if ! grep -qx enabled "$binfmt/qemu-aarch64" 2>/dev/null; then
+    echo "binfmt_misc does not hand arm64 programs to qemu-aarch64 (qemu-user-static's entry is missing or off)"
+    return 1
+  fi
+}
