@@ -20,6 +20,13 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${PARTICLES_HOMEPAGE})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# A cross build's package is for the target's architecture, which dpkg names from the compiler's
+# multiarch triple (aarch64-linux-gnu: arm64); CPack would name the build machine's.
+if(CMAKE_CROSSCOMPILING)
+  execute_process(COMMAND dpkg-architecture -t ${CMAKE_LIBRARY_ARCHITECTURE} -q DEB_HOST_ARCH
+    OUTPUT_VARIABLE CPACK_DEBIAN_PACKAGE_ARCHITECTURE OUTPUT_STRIP_TRAILING_WHITESPACE
+    ERROR_QUIET COMMAND_ERROR_IS_FATAL ANY)
+endif()
 # What dpkg-shlibdeps cannot see, since SDL opens it only at run time: the OpenGL dispatch
 # libraries, libGL.so.1 for X11 and libEGL.so.1 for Wayland. Without libgl1 the program finds no
 # OpenGL on X and opens no window at all.

@@ -3,7 +3,9 @@
 # (Xvfb with Mesa's software OpenGL; the end-to-end tests start displays of their own). Then the
 # unit and OpenGL tests again in a build with AddressSanitizer and UndefinedBehaviorSanitizer,
 # a one-minute run of the sprite loader's fuzzer from its seed corpus, the Windows program's
-# tests under Wine (on amd64), and the web page's tests under node and in headless Chromium.
+# tests under Wine (on amd64), the web page's tests under node and in headless Chromium, and, on
+# another architecture than arm64, the arm64 cross build with its unit and OpenGL tests under
+# qemu and its package checked in a clean arm64 root.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/virtual-display.sh
@@ -31,3 +33,10 @@ fi
 echo "== The web page and its tests under node and in headless Chromium"
 scripts/test-web.sh
 
+echo "== The 64-bit ARM program: cross build, its tests under qemu, its package in a clean root"
+if [ "$machine" = arm64 ]; then
+  echo "This machine is arm64: the build and the tests above are the arm64 ones"
+else
+  scripts/build-arm64.sh
+  scripts/lib/package-check.sh build-arm64-package/particles_1.0_arm64.deb
+fi
