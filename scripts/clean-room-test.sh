@@ -15,7 +15,10 @@
 #     its desktop entry, it shows its glowing window, keys act, Escape ends it; --version; its
 #     icon and manual page; removed, nothing of it is left.
 #  4. Unmounts and removes the copies, whether the check passed, failed or was interrupted.
+# With an architecture given (arm64), all of it runs natively in a root of that architecture, under
+# qemu-user through binfmt_misc: far slower, so outside CI (an hour or more).
 # Prints one line of result (after the log's last lines when it fails). Needs root or sudo.
+# Usage: clean-room-test.sh [ARCH]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ "$(id -u)" -ne 0 ]; then exec sudo --preserve-env=PARTICLES_CLEAN_ROOT_CACHE "$0" "$@"; fi
@@ -24,8 +27,10 @@ started=$(date +%s)
 # git and debootstrap are what this check itself uses, beside what it tests.
 command -v git >/dev/null && command -v debootstrap >/dev/null || scripts/install-deps.sh test
 source scripts/lib/clean-root.sh
-release=$clean_root_release
-cache=$(clean_root_cache)
+source scripts/lib/arm64-emulation.sh
+arch=${1:-$(dpkg --print-architecture)}
+release="$clean_root_release $arch"
+cache=$(clean_root_cache "$arch")
 commit=$(git rev-parse -q --verify HEAD 2>/dev/null) || commit=""
 checked=${commit:+commit ${commit:0:10}}
 log=$(mktemp /tmp/particles-clean-room.XXXXXX.log)
@@ -59,7 +64,11 @@ unmount_and_remove() {
 trap unmount_and_remove EXIT
 trap 'failed "interrupted"' INT TERM
 
-make_clean_root "$cache" >>"$log" 2>&1 || failed "debootstrap could not make the root"
+if [ "$arch" = arm64 ] && ! reason=$(enable_arm64_emulation); then
+  result "skipped: an arm64 root cannot run here: $reason"
+  exit 0
+fi
+make_clean_root "$cache" "$arch" >>"$log" 2>&1 || failed "debootstrap could not make the root"
 run=$(mktemp -d /var/tmp/particles-clean-room.XXXXXX)
 root=$run/root
 fresh_root "$cache" "$root"
