@@ -80,10 +80,10 @@ remove_root() {
   [ -d "$root" ] || return 0
   # What still runs in the root (a program a check gave up on) would keep its mounts busy.
   kill_programs_in "$root"
-  for mount in "$root/tmp" "$root/sys" "$root/proc"; do
-    if mountpoint -q "$mount"; then umount "$mount"; fi
+  # Recursively: a check inside may have mounted more (binfmt_misc on the root's /proc).
+  for mount in "$root/tmp" "$root/sys" "$root/proc" "$root/dev"; do
+    if mountpoint -q "$mount"; then umount -R "$mount"; fi
   done
-  if mountpoint -q "$root/dev"; then umount -R "$root/dev"; fi
   # Nothing may be left mounted under what is about to be removed.
   if grep -q " $root/" /proc/mounts; then
     echo "still mounted under $root; left in place" >&2
