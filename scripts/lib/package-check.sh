@@ -66,7 +66,11 @@ wait_until() {
     sleep 0.1
   done
 }
-window_shown() { window=$(xwininfo -root -tree | awk '/ 640x480\+/ { print $1; exit }') && [ -n "$window" ]; }
+# The window is listed before it is mapped, and only a mapped window can take the focus.
+window_shown() {
+  window=$(xwininfo -root -tree | awk '/ 640x480\+/ { print $1; exit }') && [ -n "$window" ] &&
+    xwininfo -id "$window" | grep -q "Map State: IsViewable"
+}
 # glows 1|0: whether the window's screenshot is lit (1) or black (0).
 glows() {
   import -window "$window" "$run/window.png" &&
