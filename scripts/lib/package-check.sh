@@ -57,7 +57,7 @@ step "particles --version"
 as_user /tmp "particles --version" | grep -q "^particles 1" || fail "particles --version"
 
 # wait_until SECONDS COMMAND...: polls COMMAND until it succeeds or time runs out. The deadlines
-# only bound a failure: under qemu the program draws some 7 frames a second.
+# only bound a failure: under qemu, on a loaded machine, the program may draw one frame a second.
 wait_until() {
   local deadline=$(($(date +%s) + $1))
   shift
@@ -83,9 +83,9 @@ program_failed() { echo "--- the program's output:"; cat "$root/tmp/program.log"
 runs() {
   as_user "$2" "$1" >"$root/tmp/program.log" 2>&1 &
   program=$!
-  wait_until 60 window_shown || program_failed "'$1' started in $2 showed no 640 x 480 window"
-  xdotool windowfocus --sync "$window"
-  wait_until 60 glows 1 || program_failed "'$1' started in $2 showed a window that does not glow"
+  wait_until 120 window_shown || program_failed "'$1' started in $2 showed no 640 x 480 window"
+  xdotool windowfocus --sync "$window" || program_failed "the window of '$1' did not take the focus"
+  wait_until 120 glows 1 || program_failed "'$1' started in $2 showed a window that does not glow"
 }
 # ends_with_escape: Escape ends the program with status 0.
 ends_with_escape() {
@@ -100,9 +100,9 @@ runs particles /tmp
 # Page Up moves the view nearer without limit: 600 steps put the whole cloud behind the viewer,
 # and as many Page Down bring it back.
 xdotool key --delay 2 --repeat 600 Prior
-wait_until 60 glows 0 || program_failed "600 times Page Up did not move the cloud behind the view"
+wait_until 120 glows 0 || program_failed "600 times Page Up did not move the cloud behind the view"
 xdotool key --delay 2 --repeat 600 Next
-wait_until 60 glows 1 || program_failed "600 times Page Down did not bring the cloud back"
+wait_until 120 glows 1 || program_failed "600 times Page Down did not bring the cloud back"
 ends_with_escape
 
 step "the desktop entry's command line, in its window class"
