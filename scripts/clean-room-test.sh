@@ -80,7 +80,11 @@ else
   git -C "$root/root/particles" checkout -q "$commit"
 fi
 
-inside() { in_root "$root" "cd /root/particles && $1" >>"$log" 2>&1; }
+# In a root of another architecture everything runs under qemu, some 17 times slower than here:
+# the end-to-end tests' waits allow 20 times as long.
+emulated=""
+[ "$arch" = "$(dpkg --print-architecture)" ] || emulated="export PARTICLES_TEST_TIME_SCALE=20 && "
+inside() { in_root "$root" "${emulated}cd /root/particles && $1" >>"$log" 2>&1; }
 
 # The run command first, on the fresh root, so that it shows that what it installs is enough to
 # build and run, and what that weighs: apt's figures for its installation, against the bounds a
