@@ -8,7 +8,8 @@
 #     an archive, with no git repository, copies them without their build folders), and inside it
 #     (chroot) runs the run command, scripts/run.sh, until the program's 640 x 480 window shows on
 #     a display outside the root, and fails if what it installed weighs more than 200 MB to
-#     download or 800 MB installed; then the test command, scripts/test.sh; then builds the
+#     download or 800 MB installed; then the test command, scripts/test.sh (all but the arm64
+#     package's check in a clean arm64 root, which the test command outside runs); then builds the
 #     Debian package (scripts/package.sh).
 #  3. Checks that package in a second fresh copy, where nothing else built is
 #     (scripts/lib/package-check.sh): installed alone with apt, started from a terminal and from
@@ -84,7 +85,7 @@ fi
 # the end-to-end tests' waits allow 20 times as long.
 emulated=""
 [ "$arch" = "$(dpkg --print-architecture)" ] || emulated="export PARTICLES_TEST_TIME_SCALE=20 && "
-inside() { in_root "$root" "${emulated}cd /root/particles && $1" >>"$log" 2>&1; }
+inside() { in_root "$root" "${emulated}export PARTICLES_IN_CLEAN_ROOM=1 && cd /root/particles && $1" >>"$log" 2>&1; }
 
 # The run command first, on the fresh root, so that it shows that what it installs is enough to
 # build and run, and what that weighs: apt's figures for its installation, against the bounds a

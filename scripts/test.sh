@@ -38,5 +38,11 @@ if [ "$machine" = arm64 ]; then
   echo "This machine is arm64: the build and the tests above are the arm64 ones"
 else
   scripts/build-arm64.sh
-  scripts/lib/package-check.sh build-arm64-package/particles_1.0_arm64.deb
+  if [ -n "${PARTICLES_IN_CLEAN_ROOM:-}" ]; then
+    # The clean room proves what the install steps bring; the package itself is the same one the
+    # test command outside it checks, and a clean arm64 root under qemu would double CI's time.
+    echo "The arm64 package check was skipped in the clean room: the test command outside it checks it"
+  else
+    scripts/lib/package-check.sh build-arm64-package/particles_1.0_arm64.deb
+  fi
 fi
