@@ -35,8 +35,8 @@ test_packages=(
   libgtest-dev libbenchmark-dev
   # The fuzzer of the sprite loader (libFuzzer comes with clang's runtime).
   clang libclang-rt-dev
-  # A virtual X display for the tests; xauth for xvfb-run's access cookie.
-  xvfb xauth
+  # A virtual X display for the tests.
+  xvfb
   # Driving and watching the real program: key events, window queries (xwininfo, xprop,
   # xmessage as the other window).
   xdotool x11-utils
@@ -76,7 +76,7 @@ arm64_packages=(
   libsdl2-dev:arm64 libgl-dev:arm64 libglu1-mesa-dev:arm64 libx11-dev:arm64 libpng-dev:arm64
   # Running them: qemu-user, the kernel's hand-off of arm64 programs to it (binfmt_misc), and
   # arm64 Mesa for their OpenGL, on a virtual X display.
-  qemu-user-static binfmt-support libgl1-mesa-dri:arm64 xvfb xauth
+  qemu-user-static binfmt-support libgl1-mesa-dri:arm64 xvfb
 )
 
 # can_run PROFILE: whether PROFILE's programs can run on this machine; if not, says why once.
