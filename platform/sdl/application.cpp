@@ -10,6 +10,7 @@
 #include "platform/sdl/termination.h"
 #include "platform/sdl/timer_ticks.h"
 #include "platform/sdl/x_errors.h"
+#include "platform/sdl/x_windows.h"
 
 namespace platform {
 
@@ -63,6 +64,9 @@ void DeliverEvent(const SDL_Event& event) {
     case SDL_KEYDOWN:
       if (Form* form = FormOf(event.key.windowID)) DeliverKeyDown(*form, event.key);
       break;
+    case SDL_SYSWMEVENT:
+      DeliverXEvent(*event.syswm.msg);
+      break;
     default:
       break;
   }
@@ -85,6 +89,7 @@ void StartWindowSystem(const std::string& windowClass) {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
     throw Exception(std::string("Cannot open a display: ") + SDL_GetError());
   }
+  WatchXWindows();
   const char* driver = SDL_GetCurrentVideoDriver();
   if (driver != nullptr && ShowsNothing(driver) && !AskedForVideoDriver(driver)) {
     throw Exception(

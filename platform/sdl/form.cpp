@@ -8,6 +8,7 @@
 #include "platform/sdl/desktop_density.h"
 #include "platform/sdl/key_translation.h"
 #include "platform/sdl/native_window.h"
+#include "platform/sdl/x_windows.h"
 #include "platform/window_fitting.h"
 
 namespace platform {
@@ -68,7 +69,10 @@ void UnhookNativeWindow(NativeWindow& native) {
 }
 
 void DestroyNativeWindow(NativeWindow* native) {
-  if (native->window != nullptr) SDL_DestroyWindow(native->window);
+  if (native->window != nullptr) {
+    PrepareXWindowDestruction(native->window);
+    SDL_DestroyWindow(native->window);
+  }
   delete native;
 }
 
@@ -84,6 +88,7 @@ NativeWindow* CreateNativeWindow(Form& form, const FormPlacement& placement, con
   }
   SDL_SetWindowData(window, FormData, &form);
   FitToDesktop(window, placement);
+  NoteXWindow(window);
   GiveIcon(window, icon);
   return new NativeWindow{window};
 }

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/sdl/x_windows.h"
+
 namespace platform {
 namespace {
 
@@ -28,6 +30,8 @@ int OnXError(Display* display, XErrorEvent* error) {
   if (error->error_code != BadWindow && error->error_code != BadDrawable) {
     return handlerPassedOn != nullptr ? handlerPassedOn(display, error) : 0;
   }
+  // The window's destruction by another client is reported once, when its event is read.
+  if (IsProgramXWindow(error->resourceid)) return 0;
   char text[80];
   XGetErrorText(display, error->error_code, text, sizeof text);
   std::fprintf(stderr, "X error ignored: %s in %s about window 0x%lx, which no longer exists\n",

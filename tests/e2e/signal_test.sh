@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SIGTERM and SIGINT end the program promptly with status 0, as closing its window would: while
-# it animates, and while a start-up message box holds it (the box goes with it).
-# Usage: signal_test.sh running|message_box TERM|INT
+# it animates, while it sleeps in its wait for the next event (without the focus), and while a
+# start-up message box holds it (the box goes with it).
+# Usage: signal_test.sh running|asleep|message_box TERM|INT
 source "$(dirname "$0")/lib.sh"
 
 state=$1
@@ -13,6 +14,9 @@ case $state in
     focus "$window"
     animating() { [ "$(presented_count)" -gt 0 ]; }
     wait_until 10 animating || fail "the program did not animate" ;;
+  asleep)
+    start_with_focus_elsewhere
+    wait_until 10 frames_settled || fail "frames went on without the focus" ;;
   message_box)
     mkdir -p "$work/empty"
     start_program "$work/empty" PARTICLES_ECHO_MESSAGES=1
