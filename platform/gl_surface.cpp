@@ -26,8 +26,14 @@ GLContext GLSurface::CreateContext() {
 }
 
 bool GLSurface::MakeCurrent(GLContext context) {
-  return context != nullptr && MayTry("current") && form_->Native() != nullptr &&
-         MakeNativeContextCurrent(*form_->Native(), context);
+  if (!MayTry("current")) return false;
+  // As WGL's wglMakeCurrent does with no context: none is current afterwards, and that is no
+  // failure; after CreateContext has failed, that one failure is all there is to report.
+  if (context == nullptr) {
+    ReleaseCurrent();
+    return true;
+  }
+  return form_->Native() != nullptr && MakeNativeContextCurrent(*form_->Native(), context);
 }
 
 void GLSurface::SwapBuffers() {

@@ -4,7 +4,8 @@
 //   ChoosePixelFormat - find a pixel format that offers the request;
 //   SetPixelFormat    - give the window's surface that format;
 //   CreateContext     - create a rendering context for the surface (left not current);
-//   MakeCurrent       - make that context current on this thread.
+//   MakeCurrent       - make that context current on this thread; given none (after a failed
+//                       CreateContext), leave none current, which succeeds as WGL's does.
 // Also presenting (SwapBuffers), releasing the current context and deleting one.
 // Left out: choosing among several formats, sharing contexts, swap-interval control (the driver's
 // default stands).

@@ -119,21 +119,24 @@ struct CreationCase {
 TEST_F(RenderSetupTest, EachFailurePointReportsItsMessageAndCreationGoesOn) {
   const CreationCase cases[] = {
       {"", true, {}, true, true},
+      // Without a context, making none current succeeds: CreateContext's is the one message.
       {"choose",
        true,
-       {{"Error", "ChoosePixelFormat failed"},
-        {"", "CreateContext failed."},
-        {"", "MakeCurrent failed."}},
+       {{"Error", "ChoosePixelFormat failed"}, {"", "CreateContext failed."}},
        false,
        true},
       {"set",
        true,
-       {{"Error", "SetPixelFormat failed"},
-        {"", "CreateContext failed."},
-        {"", "MakeCurrent failed."}},
+       {{"Error", "SetPixelFormat failed"}, {"", "CreateContext failed."}},
        false,
        true},
-      {"create", true, {{"", "CreateContext failed."}, {"", "MakeCurrent failed."}}, false, true},
+      {"create", true, {{"", "CreateContext failed."}}, false, true},
+      // A step asked to fail fails whatever it is given.
+      {"create,current",
+       true,
+       {{"", "CreateContext failed."}, {"", "MakeCurrent failed."}},
+       false,
+       true},
       {"current", true, {{"", "MakeCurrent failed."}}, false, true},
       {"", false, {{"", "GL initialization failed."}}, true, false},
   };

@@ -3,7 +3,8 @@
 # library that cannot be loaded; a sprite that is no file) and through the test build's switch
 # otherwise:
 # the program shows its messages in order (the test dismisses each box), keeps its window, and
-# quits on Escape with status 0.
+# quits on Escape with status 0. Without a context, making none current is no failure: a step
+# that leaves no context gives its own message and no "MakeCurrent failed." after it.
 # Usage: startup_failure_test.sh choose|set|create|current|sprite
 source "$(dirname "$0")/lib.sh"
 
@@ -16,13 +17,13 @@ case $1 in
     else
       environment=(SDL_OPENGL_LIBRARY=/nonexistent/libGL.so.1)
     fi
-    boxes=("Error|ChoosePixelFormat failed" "$title|CreateContext failed." "$title|MakeCurrent failed.") ;;
+    boxes=("Error|ChoosePixelFormat failed" "$title|CreateContext failed.") ;;
   set)
     environment=(PARTICLES_FAIL_STEP=set)
-    boxes=("Error|SetPixelFormat failed" "$title|CreateContext failed." "$title|MakeCurrent failed.") ;;
+    boxes=("Error|SetPixelFormat failed" "$title|CreateContext failed.") ;;
   create)
     environment=(PARTICLES_FAIL_STEP=create)
-    boxes=("$title|CreateContext failed." "$title|MakeCurrent failed.") ;;
+    boxes=("$title|CreateContext failed.") ;;
   current)
     environment=(PARTICLES_FAIL_STEP=current)
     boxes=("$title|MakeCurrent failed.") ;;

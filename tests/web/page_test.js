@@ -182,10 +182,10 @@ const cases = {
     const browsers = [
       {name: 'no WebGL at all', beforeLoad: [removeWebGL, refuseWebGLContexts], boxes: [
         'Error\n\nChoosePixelFormat failed', 'particles\n\nCreateContext failed.',
-        'particles\n\nMakeCurrent failed.',
       ]},
+      // Making no context current is no failure: CreateContext's message is the one.
       {name: 'WebGL that gives no context', beforeLoad: refuseWebGLContexts, boxes: [
-        'particles\n\nCreateContext failed.', 'particles\n\nMakeCurrent failed.',
+        'particles\n\nCreateContext failed.',
       ]},
     ];
     for (const kind of browsers) {
