@@ -8,6 +8,7 @@
 #include "platform/sdl/desktop_density.h"
 #include "platform/sdl/key_translation.h"
 #include "platform/sdl/native_window.h"
+#include "platform/sdl/x_errors.h"
 #include "platform/sdl/x_windows.h"
 #include "platform/window_fitting.h"
 
@@ -80,10 +81,18 @@ NativeWindow* CreateNativeWindow(Form& form, const FormPlacement& placement, con
                                  bool withOpenGL, std::string& failure) {
   Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (withOpenGL) flags |= SDL_WINDOW_OPENGL;
+  // A window with an OpenGL surface is made on the driver's visual (GLX), which the server may
+  // refuse: X errors while a window is made fail its making, a step of the OpenGL set-up.
+  const XErrorTrap trap;
   SDL_Window* window = SDL_CreateWindow(placement.caption.c_str(), placement.left, placement.top,
                                         placement.clientWidth, placement.clientHeight, flags);
   if (window == nullptr) {
     failure = SDL_GetError();
+    return nullptr;
+  }
+  failure = trap.Caught(window);
+  if (!failure.empty()) {
+    SDL_DestroyWindow(window);
     return nullptr;
   }
   SDL_SetWindowData(window, FormData, &form);

@@ -2,10 +2,13 @@
 // display ends the program with one line.
 #include "platform/sdl/x_errors.h"
 
+#include <SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
+#include <mutex>
 #include <string>
 
 #include "platform/sdl/x_windows.h"
@@ -17,6 +20,10 @@ constexpr int StatusOfLostDisplay = 1;
 
 XErrorHandler handlerPassedOn = nullptr;
 
+std::atomic<bool> trapping{false};
+std::mutex holding;
+std::string heldError;  // the first error while trapping
+
 // The request's name from Xlib's error database ("X_SendEvent"), or its number.
 std::string RequestName(Display* display, int requestCode) {
   const std::string number = std::to_string(requestCode);
@@ -25,17 +32,34 @@ std::string RequestName(Display* display, int requestCode) {
   return name;
 }
 
+std::string ErrorText(Display* display, int errorCode) {
+  char text[80];
+  XGetErrorText(display, errorCode, text, sizeof text);
+  return text;
+}
+
+void Hold(Display* display, const XErrorEvent& error) {
+  const std::lock_guard<std::mutex> lock(holding);
+  if (!heldError.empty()) return;
+  heldError = "X error " + ErrorText(display, error.error_code) + " in request " +
+              RequestName(display, error.request_code) + "." + std::to_string(error.minor_code) +
+              " while setting up OpenGL";
+}
+
 // Runs inside Xlib: it only writes, and makes no request of the server.
 int OnXError(Display* display, XErrorEvent* error) {
+  if (trapping.load()) {
+    Hold(display, *error);
+    return 0;
+  }
   if (error->error_code != BadWindow && error->error_code != BadDrawable) {
     return handlerPassedOn != nullptr ? handlerPassedOn(display, error) : 0;
   }
   // The window's destruction by another client is reported once, when its event is read.
   if (IsProgramXWindow(error->resourceid)) return 0;
-  char text[80];
-  XGetErrorText(display, error->error_code, text, sizeof text);
   std::fprintf(stderr, "X error ignored: %s in %s about window 0x%lx, which no longer exists\n",
-               text, RequestName(display, error->request_code).c_str(), error->resourceid);
+               ErrorText(display, error->error_code).c_str(),
+               RequestName(display, error->request_code).c_str(), error->resourceid);
   return 0;
 }
 
@@ -54,6 +78,26 @@ void HandleXErrors() {
   handling = true;
   handlerPassedOn = XSetErrorHandler(OnXError);
   XSetIOErrorHandler(OnLostDisplay);
+}
+
+XErrorTrap::XErrorTrap() {
+  {
+    const std::lock_guard<std::mutex> lock(holding);
+    heldError.clear();
+  }
+  trapping.store(true);
+}
+
+XErrorTrap::~XErrorTrap() { trapping.store(false); }
+
+std::string XErrorTrap::Caught(SDL_Window* window) const {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (window != nullptr && SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11) {
+    XSync(info.info.x11.display, False);
+  }
+  const std::lock_guard<std::mutex> lock(holding);
+  return heldError;
 }
 
 }  // namespace platform

@@ -7,6 +7,10 @@
 // sent to our window over a second connection, which the server may handle after the window's
 // destruction sent over the first). A lost connection to the display (the server ended, or
 // closed it) ends the program at once with one line and status 1.
+// While an XErrorTrap exists (around a step of the OpenGL set-up, where SDL and the driver send
+// GLX requests that a server may refuse: a driver that cannot be loaded falls back to indirect
+// rendering, which the server may not allow), every X error is held as that step's failure
+// instead, whatever its kind.
 // Left out: every other X error goes on to Xlib's default handler, as before. SDL's own handler
 // (which puts back the screen's video mode) still comes first: installed before SDL starts, these
 // are what SDL chains to while it runs and what it puts back when it quits, so they also handle
@@ -14,10 +18,27 @@
 // never called.
 #pragma once
 
+#include <SDL.h>
+
+#include <string>
+
 namespace platform {
 
 // Installs the handlers, keeping the error handler found for the errors passed on. Call before
 // SDL_Init; later calls do nothing.
 void HandleXErrors();
+
+// Holds the X errors that arrive while it exists, on any thread, for the step it guards.
+class XErrorTrap {
+ public:
+  XErrorTrap();
+  ~XErrorTrap();
+  XErrorTrap(const XErrorTrap&) = delete;
+  XErrorTrap& operator=(const XErrorTrap&) = delete;
+
+  // The first error held, in one line; empty for none. With a window on X11, the server first
+  // answers every request sent so far, so that no error of the step is still on its way.
+  std::string Caught(SDL_Window* window) const;
+};
 
 }  // namespace platform
