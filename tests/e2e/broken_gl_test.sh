@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# An OpenGL that cannot serve the program, one kind per run: the program writes the reason in one
+# line on standard error, shows the message of the set-up step that failed (the test dismisses
+# each box), and goes on with its window, which Escape closes with status 0. No X error of the
+# set-up ends it. The OpenGL library's own report of why its driver did not load ("libGL
+# error: ...") may come before the program's line.
+# Usage: broken_gl_test.sh KIND, a kind from the table below.
+source "$(dirname "$0")/lib.sh"
+
+# kind              what is broken                        messages  the program's line, after its name
+table='
+no_driver           LIBGL_DRIVERS_PATH=/nonexistent       choose    X error BadValue \(.*\) in request [0-9]+\.[0-9]+ while setting up OpenGL
+wrong_driver        GALLIUM_DRIVER=nonexistent            choose    X error BadValue \(.*\) in request [0-9]+\.[0-9]+ while setting up OpenGL
+indirect_refused    LIBGL_ALWAYS_INDIRECT=1               choose    X error BadValue \(.*\) in request [0-9]+\.[0-9]+ while setting up OpenGL
+no_library          SDL_OPENGL_LIBRARY=/nonexistent/libGL.so.1 choose OpenGL: Failed loading /nonexistent/libGL\.so\.1: .*
+not_opengl          SDL_OPENGL_LIBRARY=libz.so.1          choose    OpenGL: Could not retrieve OpenGL functions
+no_glx              a_display_without_GLX                 choose    OpenGL: GLX is not supported
+too_old             MESA_GL_VERSION_OVERRIDE=1.0          current   OpenGL 1\.0 is older than the 1\.1 the program draws with
+'
+read -r _ broken messages reason < <(awk -v kind="$1" '$1 == kind' <<<"$table") ||
+  fail "unknown kind '$1'"
+
+title=$(program_title)
+case $messages in
+  # With no pixel format there is no surface for a context, and none is made current.
+  choose) boxes=("Error|ChoosePixelFormat failed" "$title|CreateContext failed.") ;;
+  current) boxes=("$title|MakeCurrent failed.") ;;
+esac
+
+environment=()
+if [ "$broken" = a_display_without_GLX ]; then
+  Xvfb -displayfd 3 -noreset -extension GLX -screen 0 1024x768x24 3>"$work/display" 2>/dev/null &
+  display_open() { [ -s "$work/display" ]; }
+  wait_until 10 display_open || fail "no display without GLX started"
+  export DISPLAY=":$(cat "$work/display")"
+else
+  environment=("$broken")
+fi
+
+start_program "$(sprite_folder)" PARTICLES_ECHO_MESSAGES=1 "${environment[@]}"
+for box in "${boxes[@]}"; do
+  dismiss_box "${box%%|*}" "${box#*|}"
+done
+wait_for_main_window
+[ "$(messages_shown)" -eq "${#boxes[@]}" ] || fail "expected ${#boxes[@]} messages, got: $(cat "$work/stderr")"
+quit_with_escape
+
+# The program's own lines: neither the OpenGL probe's, nor the copies of its messages, nor the
+# library's.
+lines=$(grep -v -E '^(viewport|glBegin calls|message box|libGL error)' "$work/stderr" || true)
+grep -q -x -E "$(basename "$PROGRAM"): $reason" <<<"$lines" && [ "$(wc -l <<<"$lines")" -eq 1 ] ||
+  fail "expected one line '$reason' on standard error, got: $lines"
+echo "broken OpenGL '$1' test passed: $lines"
