@@ -1,4 +1,7 @@
 // The SDL2 backend's application: the display checks, SDL's lifetime and the event loop's steps.
+#include <errno.h>
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -31,13 +34,66 @@ bool IsSet(const char* variable) {
   return value != nullptr && value[0] != '\0';
 }
 
-// Whether a display may be reachable at all: unless the user chose a driver, an X11 display is
-// named in DISPLAY and a Wayland one in WAYLAND_DISPLAY or by the compositor's default socket.
-// Checked before SDL is started, which would otherwise try each driver and print their errors.
-bool MayReachADisplay() {
-  if (IsSet("SDL_VIDEODRIVER") || IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY")) return true;
+// A Wayland display is named in WAYLAND_DISPLAY or by the compositor's default socket.
+bool WaylandDisplayNamed() {
+  if (IsSet("WAYLAND_DISPLAY")) return true;
   const char* runtime = std::getenv("XDG_RUNTIME_DIR");
   return runtime != nullptr && access((std::string(runtime) + "/wayland-0").c_str(), F_OK) == 0;
+}
+
+// Whether a display may be reachable at all: unless the user chose a driver, an X11 display is
+// named in DISPLAY or a Wayland one is named. Checked before SDL is started, which would
+// otherwise try each driver and print their errors.
+bool MayReachADisplay() {
+  return IsSet("SDL_VIDEODRIVER") || IsSet("DISPLAY") || WaylandDisplayNamed();
+}
+
+// The driver of the one kind of display named, when only one is: SDL then tries it alone, not
+// each in turn, whose failures would print lines of their own (libwayland's about
+// XDG_RUNTIME_DIR when an X display cannot be opened). Null for both kinds, and when the user
+// chose a driver.
+const char* OnlyDriverNamed() {
+  if (IsSet("SDL_VIDEODRIVER")) return nullptr;
+  const bool x11 = IsSet("DISPLAY");
+  if (x11 == WaylandDisplayNamed()) return nullptr;
+  return x11 ? "x11" : "wayland";
+}
+
+// Why SDL could not start: its reason ("x11 not available") says little more than that the one
+// driver tried found no display, so the display is named instead.
+std::string StartFailure(const char* onlyDriver) {
+  if (onlyDriver == nullptr) return SDL_GetError();
+  if (SDL_strcmp(onlyDriver, "x11") == 0) {
+    return std::string("the X display ") + std::getenv("DISPLAY") + " could not be opened";
+  }
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return std::string("the Wayland display ") + (IsSet("WAYLAND_DISPLAY") ? wayland : "wayland-0") +
+         " could not be opened";
+}
+
+// SDL opens two connections to an X server (one for requests from other threads), each a file.
+constexpr int DescriptorsToConnect = 2;
+
+// Whether the process can still open as many files as a connection to a display takes: a limit
+// on open files (ulimit -n) leaves SDL with no connection, and it names no reason for that.
+bool DescriptorsLeftToConnect() {
+  int opened[DescriptorsToConnect];
+  int count = 0;
+  while (count < DescriptorsToConnect && (opened[count] = open("/dev/null", O_RDONLY)) >= 0) {
+    ++count;
+  }
+  const bool left = count == DescriptorsToConnect || errno != EMFILE;
+  while (count > 0) close(opened[--count]);
+  return left;
+}
+
+// Why no display could be opened, `otherwise` unless a cause the program can see explains it.
+std::string NoDisplayReason(const std::string& otherwise) {
+  if (DescriptorsLeftToConnect()) return otherwise;
+  rlimit limit{};
+  getrlimit(RLIMIT_NOFILE, &limit);
+  return "too few files may be open for a connection (at most " + std::to_string(limit.rlim_cur) +
+         ", ulimit -n)";
 }
 
 bool ShowsNothing(const char* driver) {
@@ -86,16 +142,18 @@ void StartWindowSystem(const std::string& windowClass) {
   // without it the class is the program file's name. A class the user set stays.
   if (!windowClass.empty()) setenv("SDL_VIDEO_X11_WMCLASS", windowClass.c_str(), 0);
   HandleXErrors();
+  const char* onlyDriver = OnlyDriverNamed();
+  if (onlyDriver != nullptr) SDL_SetHint(SDL_HINT_VIDEODRIVER, onlyDriver);
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
-    throw Exception(std::string("Cannot open a display: ") + SDL_GetError());
+    throw Exception("Cannot open a display: " + NoDisplayReason(StartFailure(onlyDriver)));
   }
-  WatchXWindows();
   const char* driver = SDL_GetCurrentVideoDriver();
   if (driver != nullptr && ShowsNothing(driver) && !AskedForVideoDriver(driver)) {
-    throw Exception(
-        "Cannot open a display: no X11 or Wayland display could be opened (is DISPLAY or "
-        "WAYLAND_DISPLAY set?)");
+    throw Exception("Cannot open a display: " +
+                    NoDisplayReason("no X11 or Wayland display could be opened (is DISPLAY or "
+                                    "WAYLAND_DISPLAY set?)"));
   }
+  WatchXWindows();
 }
 
 bool HandleNextPendingEvent() {

@@ -19,6 +19,7 @@ namespace {
 constexpr int StatusOfLostDisplay = 1;
 
 XErrorHandler handlerPassedOn = nullptr;
+pid_t programProcess = 0;
 
 std::atomic<bool> trapping{false};
 std::mutex holding;
@@ -64,6 +65,9 @@ int OnXError(Display* display, XErrorEvent* error) {
 }
 
 int OnLostDisplay(Display* display) {
+  // SDL shows an X11 message box from a child process with a connection of its own, which loses
+  // the display with the program: the program, once the box has gone, says so for both.
+  if (getpid() != programProcess) _exit(StatusOfLostDisplay);
   std::fprintf(stderr, "Lost the connection to the X display %s\n", DisplayString(display));
   std::fflush(stderr);
   // Xlib cannot go on with this connection, nor could anything that would still draw or clean up.
@@ -76,6 +80,7 @@ void HandleXErrors() {
   static bool handling = false;
   if (handling) return;  // a second install would pass errors on to itself
   handling = true;
+  programProcess = getpid();
   handlerPassedOn = XSetErrorHandler(OnXError);
   XSetIOErrorHandler(OnLostDisplay);
 }

@@ -1,24 +1,44 @@
 #!/usr/bin/env bash
-# With no display to open, the program says so in one line on standard error and exits with 1
-# within a few seconds, whichever way SDL would otherwise go: with nothing set at all (SDL would
-# fall back to a driver that shows nothing), and with X11 asked for and not there.
+# With no display to open, the program says so in one line on standard error, with what it can
+# tell of the reason, and exits with 1 within a few seconds, whichever way SDL would otherwise
+# go: with nothing set at all (SDL would fall back to a driver that shows nothing), with X11
+# asked for and not there, with an X display named that is not there and no runtime folder (SDL
+# would also try Wayland, whose library writes a line of its own), and with too few files left
+# to open for a connection (ulimit -n).
 set -euo pipefail
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 cp "$SPRITE" "$folder/particle.bmp"
 
+# at_most_files COUNT: the shell (and what it runs) keeps only its standard streams open, of
+# whatever it inherited from the test runner, and may have COUNT files open at once.
+at_most_files() {
+  local fd
+  for fd in /proc/$BASHPID/fd/*; do
+    fd=${fd##*/}
+    [ "$fd" -le 2 ] || eval "exec $fd>&-" 2>/dev/null || true
+  done
+  ulimit -n "$1"
+}
+
+# check LABEL EXPECTED [ENV-OPTION|NAME=VALUE ...]: the one line holds EXPECTED; with open_files
+# set, at most that many files may be open.
 check() {
-  local label=$1
-  shift
+  local label=$1 expected=$2
+  shift 2
   local status=0
-  (cd "$folder" && exec env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$@" timeout 10 "$PROGRAM" \
-    >"$folder/out" 2>"$folder/err") || status=$?
+  (cd "$folder" && { [ -z "${open_files:-}" ] || at_most_files "$open_files"; } &&
+    exec env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$@" timeout 10 "$PROGRAM") \
+    >"$folder/out" 2>"$folder/err" || status=$?
   [ "$status" -eq 1 ] || { echo "FAIL ($label): exit status $status, expected 1"; exit 1; }
   [ "$(wc -l <"$folder/err")" -eq 1 ] || { echo "FAIL ($label): expected one line, got:"; cat "$folder/err"; exit 1; }
-  grep -qi "display" "$folder/err" || { echo "FAIL ($label): the line does not mention the display"; exit 1; }
+  grep -qiF "$expected" "$folder/err" || { echo "FAIL ($label): the line does not say '$expected': $(cat "$folder/err")"; exit 1; }
   echo "$label: $(cat "$folder/err")"
 }
 
-check "nothing set"
-check "X11 asked for, none there" SDL_VIDEODRIVER=x11 DISPLAY=:99999
+check "nothing set" "display"
+check "X11 asked for, none there" "display" SDL_VIDEODRIVER=x11 DISPLAY=:99999
+check "an X display that is not there, no runtime folder" "the X display :99999 could not be opened" \
+  -u XDG_RUNTIME_DIR DISPLAY=:99999
+open_files=4 check "four files at most" "ulimit -n" DISPLAY=:99999
 echo "no display test passed"
