@@ -19,6 +19,9 @@ run_packages=(
   libsdl2-dev libgl-dev libglu1-mesa-dev
   # Xlib's error handlers: an X error about a window already gone must not end the program.
   libx11-dev
+  # libwayland-client: a compositor that goes away must end the program as a lost X display does;
+  # libdecor's plugin folder: without a plugin, SDL is kept from libdecor and its two lines.
+  libwayland-dev libdecor-0-dev
   # The icon: its generator writes PNG; ImageMagick scales it to the installed sizes, the
   # window's own icon and the Windows icon. The tests take screenshots and read pixels with it.
   libpng-dev imagemagick

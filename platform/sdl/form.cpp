@@ -8,6 +8,7 @@
 #include "platform/sdl/desktop_density.h"
 #include "platform/sdl/key_translation.h"
 #include "platform/sdl/native_window.h"
+#include "platform/sdl/wayland_connection.h"
 #include "platform/sdl/x_errors.h"
 #include "platform/sdl/x_windows.h"
 #include "platform/window_fitting.h"
@@ -98,6 +99,7 @@ NativeWindow* CreateNativeWindow(Form& form, const FormPlacement& placement, con
   SDL_SetWindowData(window, FormData, &form);
   FitToDesktop(window, placement);
   NoteXWindow(window);
+  NoteWaylandConnection(window);
   GiveIcon(window, icon);
   return new NativeWindow{window};
 }

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# The display going away under the program (the X server ends, or the Wayland compositor does)
+# ends it with status 1 and one line that says so; also while a message box is open, whose own
+# connection goes with it (the message it could not show is then written instead).
+# Usage: lost_display_test.sh running|message_box (on X, a server of the test's own; under
+# weston, weston itself goes)
+source "$(dirname "$0")/lib.sh"
+
+if [ "$desktop" = weston ]; then
+  server=$(pgrep -P $$ -x weston) || fail "weston is not this test's"
+  lost="Lost the connection to the Wayland display particles-test"
+else
+  Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 3>"$work/display" 2>/dev/null &
+  server=$!
+  display_open() { [ -s "$work/display" ]; }
+  wait_until 10 display_open || fail "no display of the test's own started"
+  export DISPLAY=":$(cat "$work/display")"
+  lost="Lost the connection to the X display $DISPLAY"
+fi
+
+case $1 in
+  running)
+    start_program "$(sprite_folder)"
+    wait_for_main_window ;;
+  message_box)
+    mkdir -p "$work/empty"
+    start_program "$work/empty" PARTICLES_ECHO_MESSAGES=1
+    title=$(program_title)
+    box_open() {
+      box=$(window_titled "$title") && [ -n "$box" ] &&
+        xwininfo -id "$box" 2>/dev/null | grep -q "Map State: IsViewable"
+    }
+    wait_until 20 box_open || fail "no message box appeared" ;;
+  *) fail "unknown state '$1'" ;;
+esac
+
+kill "$server"
+expect_exit 1
+said=$(grep -c -x -F "$lost" "$work/stderr" || true)
+[ "$said" -eq 1 ] || fail "expected the line '$lost' once, got it $said times"
+echo "lost display while $1 test passed"
