@@ -6,14 +6,17 @@
 //   Application: SDL's video and timers, started once a display may be reachable; the shared
 //     event loop over SDL_PollEvent and SDL_WaitEvent. SIGTERM and SIGINT end the loop as a close
 //     would (termination.h); X errors about a window already gone are survived, a lost X display
-//     ends the program (x_errors.h).
+//     ends the program (x_errors.h), and so does a lost Wayland compositor (wayland_connection.h).
+//     SDL tries only the driver of the one kind of display named, when only one is.
 //   Form: an SDL window, resizable and high-DPI aware; SDL's size-changed, exposed and close
 //     window events, and key-down by scancode with auto-repeat (key_translation.h). Active while
 //     the window has SDL's keyboard focus.
 //   Timer: SDL_AddTimer, whose thread posts each tick as an SDL event (timer_ticks.h).
 //   GL surface: SDL_GL_* calls; the pixel format is the window's, made with SDL_WINDOW_OPENGL.
+//     An X error during a step fails the step (x_errors.h); each failed step writes its reason.
 //   Bitmap: files with POSIX calls (platform/posix/).
 //   Boxes: SDL_ShowSimpleMessageBox.
+//   A window destroyed by another X client closes its form (x_windows.h).
 // Differs from the services:
 //   On X11 the placement's client size, given at 96 DPI, is scaled to the density the desktop
 //     publishes (desktop_density.h: Xft.dpi, 192 at 200 %), then fitted to the display's usable
@@ -28,6 +31,9 @@
 //     shown nor exposed before its first frame.
 //   A box that cannot be shown (no X core fonts, no zenity on Wayland) is written to standard
 //     error; a termination signal while a box is open ends the process at once.
+//   MakeCurrent also fails for a context older than OpenGL 1.1, which the program cannot draw
+//     with (WGL gives no such context; WebGL's is always recent enough).
+//   On Wayland, libdecor is used only where one of its plugins can draw the window's frame.
 // Left out: the other signals, which keep their default actions.
 #pragma once
 

@@ -7,18 +7,7 @@
 # Usage: destroyed_window_test.sh animating|asleep
 source "$(dirname "$0")/lib.sh"
 
-case $1 in
-  animating)
-    start_program "$(sprite_folder)"
-    wait_for_main_window
-    focus "$window"
-    animating() { [ "$(presented_count)" -gt 0 ]; }
-    wait_until 10 animating || fail "the program did not animate" ;;
-  asleep)
-    start_with_focus_elsewhere
-    wait_until 10 frames_settled || fail "frames went on without the focus" ;;
-  *) fail "unknown state '$1'" ;;
-esac
+start_in_state "$1"
 
 xdotool windowclose "$window"
 expect_exit 0

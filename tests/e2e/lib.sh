@@ -372,6 +372,24 @@ start_with_focus_elsewhere() {
   focus "$other"
 }
 
+# start_in_state animating|asleep: starts the program beside its sprite and waits until it
+# animates (its window has the focus, and a frame was presented) or sleeps in its wait for the
+# next event (another window has the focus, and frames have stopped).
+start_in_state() {
+  case $1 in
+    animating)
+      start_program "$(sprite_folder)"
+      wait_for_main_window
+      focus "$window"
+      animating() { [ "$(presented_count)" -gt 0 ]; }
+      wait_until 10 animating || fail "the program did not animate" ;;
+    asleep)
+      start_with_focus_elsewhere
+      wait_until 10 frames_settled || fail "frames went on without the focus" ;;
+    *) fail "unknown state '$1'" ;;
+  esac
+}
+
 # frames_settled: no frame has been presented for a second.
 frames_settled() {
   local before

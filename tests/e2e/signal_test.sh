@@ -8,15 +8,8 @@ source "$(dirname "$0")/lib.sh"
 state=$1
 signal=$2
 case $state in
-  running)
-    start_program "$(sprite_folder)"
-    wait_for_main_window
-    focus "$window"
-    animating() { [ "$(presented_count)" -gt 0 ]; }
-    wait_until 10 animating || fail "the program did not animate" ;;
-  asleep)
-    start_with_focus_elsewhere
-    wait_until 10 frames_settled || fail "frames went on without the focus" ;;
+  running) start_in_state animating ;;
+  asleep) start_in_state asleep ;;
   message_box)
     mkdir -p "$work/empty"
     start_program "$work/empty" PARTICLES_ECHO_MESSAGES=1
