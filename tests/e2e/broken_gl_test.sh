@@ -29,10 +29,7 @@ esac
 
 environment=()
 if [ "$broken" = a_display_without_GLX ]; then
-  Xvfb -displayfd 3 -noreset -extension GLX -screen 0 1024x768x24 3>"$work/display" 2>/dev/null &
-  display_open() { [ -s "$work/display" ]; }
-  wait_until 10 display_open || fail "no display without GLX started"
-  export DISPLAY=":$(cat "$work/display")"
+  use_display_of_own -extension GLX
 else
   environment=("$broken")
 fi

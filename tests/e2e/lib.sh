@@ -372,6 +372,16 @@ start_with_focus_elsewhere() {
   focus "$other"
 }
 
+# use_display_of_own [XVFB_OPTION ...]: starts an X server of the test's own with those options
+# (one the test may break, or take away) and makes it the display of all that follows.
+use_display_of_own() {
+  Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 "$@" 3>"$work/display" 2>"$work/xvfb.log" &
+  own_server=$!
+  display_open() { [ -s "$work/display" ]; }
+  wait_until 30 display_open || fail "no display of the test's own started: $(tail -n 5 "$work/xvfb.log")"
+  export DISPLAY=":$(cat "$work/display")"
+}
+
 # start_in_state animating|asleep: starts the program beside its sprite and waits until it
 # animates (its window has the focus, and a frame was presented) or sleeps in its wait for the
 # next event (another window has the focus, and frames have stopped).

@@ -10,11 +10,8 @@ if [ "$desktop" = weston ]; then
   server=$(pgrep -P $$ -x weston) || fail "weston is not this test's"
   lost="Lost the connection to the Wayland display particles-test"
 else
-  Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 3>"$work/display" 2>/dev/null &
-  server=$!
-  display_open() { [ -s "$work/display" ]; }
-  wait_until 10 display_open || fail "no display of the test's own started"
-  export DISPLAY=":$(cat "$work/display")"
+  use_display_of_own
+  server=$own_server
   lost="Lost the connection to the X display $DISPLAY"
 fi
 
