@@ -40,5 +40,11 @@ check "nothing set" "display"
 check "X11 asked for, none there" "display" SDL_VIDEODRIVER=x11 DISPLAY=:99999
 check "an X display that is not there, no runtime folder" "the X display :99999 could not be opened" \
   -u XDG_RUNTIME_DIR DISPLAY=:99999
-open_files=4 check "four files at most" "ulimit -n" DISPLAY=:99999
+if [ -n "${ASAN_OPTIONS:-}" ]; then
+  # The sanitizers' check of a C++ object's type reads its memory through a pipe of their own:
+  # with four files at most there is none to make, and they report the object as of no type.
+  echo "four files at most: not checked in the sanitizer build, whose runtime needs files of its own"
+else
+  open_files=4 check "four files at most" "ulimit -n" DISPLAY=:99999
+fi
 echo "no display test passed"
