@@ -42,6 +42,14 @@ file(RELATIVE_PATH PARTICLES_ICON ${CMAKE_CURRENT_BINARY_DIR} ${PARTICLES_ICON_F
 # Every version and build of the program shares this code: Windows Installer finds the installed
 # one by it.
 set(PARTICLES_UPGRADE_CODE 44f7838f-a516-4e36-92ca-ec986eb39c1c)
+# The installer's custom action that asks a running program to close before its files go: a DLL
+# carried inside the package, linked statically as the program is, and stripped.
+add_library(particles_installer_actions MODULE installer/close_running_program.cpp)
+target_link_libraries(particles_installer_actions PRIVATE msi)
+target_link_options(particles_installer_actions PRIVATE -static -static-libgcc -static-libstdc++ -s)
+set_target_properties(particles_installer_actions PROPERTIES PREFIX ""
+  LIBRARY_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+set(PARTICLES_INSTALLER_ACTIONS particles_installer_actions.dll)
 configure_file(assets/particles.wxs.in ${installer_source} @ONLY)
 set(PARTICLES_INSTALLER ${CMAKE_CURRENT_BINARY_DIR}/particles-${PROJECT_VERSION}-windows-x64.msi)
 add_custom_command(OUTPUT ${PARTICLES_INSTALLER}
@@ -49,7 +57,7 @@ add_custom_command(OUTPUT ${PARTICLES_INSTALLER}
   COMMAND ${CMAKE_COMMAND} --install ${CMAKE_CURRENT_BINARY_DIR} --prefix ${PARTICLES_STAGE} --strip
   COMMAND ${PARTICLES_WIXL} --arch x64 -D Version=${PARTICLES_VERSION_FULL} -o ${PARTICLES_INSTALLER}
           ${installer_source}
-  DEPENDS particles ${installer_source} ${PARTICLES_ICON_FILE} ${windows_text}/README.txt
+  DEPENDS particles particles_installer_actions ${installer_source} ${PARTICLES_ICON_FILE} ${windows_text}/README.txt
           ${windows_text}/LICENSE.txt ${PROJECT_SOURCE_DIR}/assets/particle.bmp
   COMMENT "Making the Windows installer")
 add_custom_target(windows_installer DEPENDS ${PARTICLES_INSTALLER})

@@ -12,13 +12,7 @@ source "$(dirname "$0")/installer_lib.sh"
 wine msiexec /i "$INSTALLER" /qn || fail "the silent install ended with $?"
 wineserver -w
 
-listing=$(cd "$folder" 2>/dev/null && ls | sort | tr '\n' ' ')
-[ "$listing" = "LICENSE.txt README.txt particle.bmp particles.exe " ] || fail "Program Files\\Particles holds: $listing"
-
-# Per machine, the shortcut belongs in the common Start Menu; Wine 8 puts it in the user's.
-shortcut=$(find "$drive/ProgramData/Microsoft/Windows/Start Menu/Programs" \
-  "$drive/users"/*/"AppData/Roaming/Microsoft/Windows/Start Menu/Programs" -name Particles.lnk 2>/dev/null | head -n 1)
-[ -n "$shortcut" ] || fail "no Start Menu shortcut Particles.lnk"
+expect_installed "$VERSION" "after the install"
 
 entry=$(wine reg query "$uninstall_keys" /s 2>/dev/null | tr -d '\r' |
   awk '/^HKEY/ { key = $0 } /DisplayName +REG_SZ +Particles$/ { print key; exit }')
@@ -34,25 +28,16 @@ icon_file=$(sed -E 's/.*"C:\\\\(.*)"$/\1/; s/\\\\/\//g' <<<"$icon")
 [ -n "$icon" ] && [ -s "$drive/$icon_file" ] || fail "the entry has no icon: ${icon:-no ProductIcon for $product_code}"
 cmp -s "$drive/$icon_file" "$ICON" || fail "the entry's icon is not the program's"
 
-# Started as the shortcut starts it: the target in the working folder the shortcut names.
-(cd "$work" && exec wine "$START_SHORTCUT" "$(winepath -w "$shortcut")" >"$work/shortcut" 2>"$work/stderr") &
-launcher=$!
-read_shortcut() { grep -q '^working folder:' "$work/shortcut" 2>/dev/null; }
-read_or_ended() { read_shortcut || ! kill -0 "$launcher" 2>/dev/null; }
-wait_until 30 read_or_ended && read_shortcut ||
-  fail "the shortcut could not be read: $(cat "$work/stderr")$(kill -0 "$launcher" 2>/dev/null || echo " (start_shortcut ended)")"
+start_from_shortcut
 target=$(tr -d '\r' <"$work/shortcut" | sed -n 's/^target: //p')
 working_folder=$(tr -d '\r' <"$work/shortcut" | sed -n 's/^working folder: //p')
 [ "$target" = 'C:\Program Files\Particles\particles.exe' ] || fail "the shortcut's target is $target"
 # Windows Installer writes folders with their final backslash.
 [ "${working_folder%\\}" = 'C:\Program Files\Particles' ] || fail "the shortcut's working folder is $working_folder"
-wait_until 30 found_program_in_prefix || fail "the program did not start from the shortcut"
-wait_for_main_window
 focus "$window"
 glowing() { shoot "$work/cloud.png"; tint_is "$work/cloud.png" 2 1; }
 wait_until 15 glowing || fail "the program started from the shortcut shows no glowing particles"
 xdotool key Escape
-pid=$launcher
 expect_exit 0
 
 wine msiexec /x "$INSTALLER" /qn || fail "the silent uninstall ended with $?"

@@ -7,12 +7,6 @@
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/installer_lib.sh"
 
-# make_installer VERSION NAME: another build of the installer, at VERSION, as "$work/NAME".
-make_installer() {
-  (cd "$(dirname "$INSTALLER_SOURCE")" &&
-    wixl --arch x64 -D Version="$1" -o "$work/$2" "$(basename "$INSTALLER_SOURCE")") ||
-    fail "wixl could not make the $1 installer"
-}
 make_installer 1.0.0.0 rebuilt-1.0.msi
 make_installer 1.1.0.0 particles-1.1.msi
 
@@ -21,15 +15,8 @@ make_installer 1.1.0.0 particles-1.1.msi
 install_expecting() {
   wine msiexec /i "$1" /qn || fail "the silent install of $(basename "$1") ended with $?"
   wineserver -w
-  local entries
-  entries=$(particles_entries)
-  [ "$(wc -l <<<"$entries")" -eq 1 ] && [ "${entries##* }" = "$2" ] ||
-    fail "after installing $(basename "$1"): Apps & features holds '$entries', expected one entry at $2"
-  local listing
-  listing=$(cd "$folder" 2>/dev/null && ls | sort | tr '\n' ' ')
-  [ "$listing" = "LICENSE.txt README.txt particle.bmp particles.exe " ] ||
-    fail "after installing $(basename "$1"): Program Files\\Particles holds: $listing"
-  sed -E 's/.*\\//; s/ .*//' <<<"$entries"
+  expect_installed "$2" "after installing $(basename "$1")"
+  particles_entries | sed -E 's/.*\\//; s/ .*//'
 }
 first=$(install_expecting "$INSTALLER" 1.0.0.0)
 rebuilt=$(install_expecting "$work/rebuilt-1.0.msi" 1.0.0.0)
