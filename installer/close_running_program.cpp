@@ -3,8 +3,9 @@
 // Windows' Restart Manager does (WM_QUERYENDSESSION, then WM_ENDSESSION, both with
 // ENDSESSION_CLOSEAPP, to each of its top-level windows), and waits for those programs to end.
 // Where one does not agree in time or does not end, the installer stops with a message that says
-// so, before it has removed anything. It runs before InstallValidate, which leaves no program
-// for the Restart Manager to find, and which under Wine checks no files in use at all.
+// so, before it has removed anything. It runs just before InstallValidate, where Windows
+// Installer's own Restart Manager would look for programs in use: under Wine, which has none,
+// nothing else closes them.
 //   Expects the property INSTALLDIR, the installed folder; reads ProductName for the message.
 #include <windows.h>
 // After windows.h, which they need.
