@@ -64,8 +64,8 @@ windows_packages=(
   g++-mingw-w64-x86-64 googletest wine wine64
   # Its icon is packed from the scaled images (imagemagick, above) by icotool, and its resources
   # read back by wrestool (icoutils); its installer is built by wixl (an MSI); the test of its
-  # console answers runs a console in tmux.
-  icoutils wixl tmux
+  # console answers runs a console in tmux; msiinfo (msitools) reads the installer's tables back.
+  icoutils wixl tmux msitools
 )
 web_packages=(
   # Emscripten (with its LLVM, binaryen and node), the headless browser its tests drive, and node
@@ -77,6 +77,7 @@ arm64_packages=(
   # machine's own (multiarch); GoogleTest's sources to cross-build the tests with.
   crossbuild-essential-arm64 googletest
   libsdl2-dev:arm64 libgl-dev:arm64 libglu1-mesa-dev:arm64 libx11-dev:arm64 libpng-dev:arm64
+  libwayland-dev:arm64 libdecor-0-dev:arm64
   # Running them: qemu-user, the kernel's hand-off of arm64 programs to it (binfmt_misc), and
   # arm64 Mesa for their OpenGL, on a virtual X display.
   qemu-user-static binfmt-support libgl1-mesa-dri:arm64 xvfb
