@@ -7,7 +7,9 @@
 #include "engine/frame_pass.h"
 #include "graphics/projection.h"
 #include "graphics/render_context.h"
+#include "graphics/render_state.h"
 #include "platform/application.h"
+#include "platform/message_box.h"
 
 TFormMain* FormMain = nullptr;
 
@@ -25,6 +27,7 @@ TFormMain::TFormMain() : platform::Form(MainWindowPlacement) {
   OnPaint = [this] { FormPaint(); };
   OnKeyDown = [this](VirtualKey& key, platform::ShiftState shift) { FormKeyDown(key, shift); };
   OnDestroy = [this] { FormDestroy(); };
+  OnGLContextRestored = [this] { FormGLContextRestored(); };
   Timer1.OnTimer = [this] { Timer1Timer(); };
   platform::TheApplication().OnIdle = [this](bool& done) { IdleRender(done); };
 }
@@ -48,6 +51,13 @@ void TFormMain::FormKeyDown(VirtualKey& key, platform::ShiftState) {
 }
 
 void TFormMain::FormDestroy() { ReleaseRenderContext(*this); }
+
+// The set-up made again on the context given back, for the window's size now; the engine goes on
+// where it stands.
+void TFormMain::FormGLContextRestored() {
+  if (!RestoreRenderState(*this)) platform::ShowMessage("GL initialization failed.");
+  SetProjection(ClientWidth(), ClientHeight());
+}
 
 void TFormMain::Timer1Timer() { AdvancePalette(); }
 

@@ -18,6 +18,7 @@ class TFormMain : public platform::Form, public RenderWindow {
   void FormPaint();
   void FormKeyDown(VirtualKey& key, platform::ShiftState shift);
   void FormDestroy();
+  void FormGLContextRestored();
   void Timer1Timer();
   void IdleRender(bool& done);
 };

@@ -1,8 +1,9 @@
 // The frame benchmarks in the page (web build), side by side in one run in the browser's WebGL:
 // each workload of bench/frame_workloads.h in batches of about 0.2 s, each batch ended by reading
 // one pixel back so that the GPU's work is inside it, the workloads taking turns batch by batch;
-// the median batch gives the time per iteration. Beside the program's frame as the page draws it
-// (its quads batched into one draw), the same frame through the emulation's one draw per quad.
+// the median batch gives the time per iteration. The program's frame is drawn as the page draws
+// it, its quads in one draw from one vertex buffer, so the desktop's one-array workload would
+// measure the same draw again and is left out.
 // Counts the allocations of 1000 passes (operator new, and the bytes in use in the wasm heap by
 // mallinfo: a malloc that stays shows there), and leaves the figures in window.benchFigures for
 // bench/web_bench.js.
@@ -15,19 +16,12 @@
 #include <vector>
 
 #include "bench/frame_workloads.h"
-#include "common/gl_api.h"
-#include "engine/frame_pass.h"
-#include "platform/web/webgl_calls.h"
+#include "bench/webgl_sync.h"
 
 namespace {
 
 constexpr int Batches = 9;
 constexpr double BatchMs = 200;
-
-void Sync() {
-  unsigned char pixel[4];
-  glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
-}
 
 void Nothing() {}
 
@@ -43,7 +37,7 @@ struct Workload {
     begin();
     const double start = emscripten_get_now();
     for (long i = 0; i < count; ++i) run();
-    Sync();
+    WaitForWebGL();
     const double elapsed = emscripten_get_now() - start;
     end();
     return elapsed;
@@ -53,12 +47,6 @@ struct Workload {
     return perIteration[Batches / 2];
   }
 };
-
-void Emulated() {
-  webgl::SetBatching(false);
-  frame_workloads::Program();
-  webgl::SetBatching(true);
-}
 
 }  // namespace
 
@@ -70,9 +58,6 @@ int main() {
 
   Workload workloads[] = {{"bare", frame_workloads::BareQuad},
                           {"program", frame_workloads::Program},
-                          {"emulated", Emulated},
-                          {"batched", frame_workloads::Batched, frame_workloads::StartBatched,
-                           frame_workloads::FinishBatched},
                           {"engine", frame_workloads::Engine}};
   for (Workload& workload : workloads) {
     while (workload.Time(workload.iterations) < BatchMs && workload.iterations < (1L << 24)) {
@@ -85,21 +70,13 @@ int main() {
     }
   }
   const double bare = workloads[0].Median(), program = workloads[1].Median(),
-               emulated = workloads[2].Median(), batched = workloads[3].Median(),
-               engine = workloads[4].Median();
+               engine = workloads[2].Median();
   std::printf(
-      "bare %.3f, program %.3f, emulated %.3f, batched %.3f, engine %.4f ms; %ld new, "
-      "%ld bytes more in use after 1000 passes\n",
-      bare, program, emulated, batched, engine, allocations, heapGrowth);
-  EM_ASM(window.benchFigures = ({
-           bare : $0,
-           program : $1,
-           emulated : $2,
-           batched : $3,
-           engine : $4,
-           allocations : $5,
-           heapGrowth : $6
-         }),
-         bare, program, emulated, batched, engine, allocations, heapGrowth);
+      "bare %.3f, program %.3f, engine %.4f ms; %ld new, %ld bytes more in use after 1000 "
+      "passes\n",
+      bare, program, engine, allocations, heapGrowth);
+  EM_ASM(window.benchFigures =
+             ({bare : $0, program : $1, engine : $2, allocations : $3, heapGrowth : $4}),
+         bare, program, engine, allocations, heapGrowth);
   return 0;
 }

@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <new>
 #include <system_error>
-#include <vector>
 
 #include "engine/engine_state.h"
 #include "engine/frame_pass.h"
@@ -43,17 +42,9 @@ class BenchWindow : public platform::Form, public RenderWindow {
 
 BenchWindow* window = nullptr;
 
-void Present() { window->windowDC.SwapBuffers(); }
-
-// The pool's quads as one array of triangles: position, texture coordinate and colour.
-struct Vertex {
-  float s, t;
-  float r, g, b, a;
-  float x, y, z;
-};
-std::vector<Vertex> vertices;
-
 }  // namespace
+
+void Present() { window->windowDC.SwapBuffers(); }
 
 bool SetUp(const std::string& spriteFolder) {
   std::error_code error;
@@ -80,7 +71,7 @@ bool SetUp(const std::string& spriteFolder) {
 long PassAllocations() {
   const long before = allocations.load();
   for (int pass = 0; pass < 1000; ++pass) ParticlePass();
-  glFinish();
+  glFlush();
   return allocations.load() - before;
 }
 
@@ -110,38 +101,6 @@ void BareQuad() {
 void Program() {
   DrawFrame();
   Present();
-}
-
-void StartBatched() {
-  vertices.clear();
-  for (const Particle& p : ParticlePool) {
-    const float z = p.posZ + viewDepth;
-    const Vertex corners[4] = {
-        {1, 1, p.colorR, p.colorG, p.colorB, p.lifetime, p.posX + 0.5f, p.posY + 0.5f, z},
-        {0, 1, p.colorR, p.colorG, p.colorB, p.lifetime, p.posX - 0.5f, p.posY + 0.5f, z},
-        {1, 0, p.colorR, p.colorG, p.colorB, p.lifetime, p.posX + 0.5f, p.posY - 0.5f, z},
-        {0, 0, p.colorR, p.colorG, p.colorB, p.lifetime, p.posX - 0.5f, p.posY - 0.5f, z}};
-    for (int corner : {0, 1, 2, 2, 1, 3}) vertices.push_back(corners[corner]);
-  }
-  glEnableClientState(GL_VERTEX_ARRAY);
-  glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-  glEnableClientState(GL_COLOR_ARRAY);
-  glTexCoordPointer(2, GL_FLOAT, sizeof(Vertex), &vertices[0].s);
-  glColorPointer(4, GL_FLOAT, sizeof(Vertex), &vertices[0].r);
-  glVertexPointer(3, GL_FLOAT, sizeof(Vertex), &vertices[0].x);
-}
-
-void Batched() {
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
-  glFlush();
-  Present();
-}
-
-void FinishBatched() {
-  glDisableClientState(GL_VERTEX_ARRAY);
-  glDisableClientState(GL_TEXTURE_COORD_ARRAY);
-  glDisableClientState(GL_COLOR_ARRAY);
 }
 
 void Engine() {

@@ -19,9 +19,13 @@ bool SetUp(const std::string& spriteFolder);
 // Heap allocations (operator new) made during 1000 frame passes.
 long PassAllocations();
 
+// Shows the frame drawn.
+void Present();
+
 void Floor();
 void BareQuad();
 void Program();
+// The one-array workload (not in the page, whose OpenGL is the program's calls alone).
 void StartBatched();  // builds the vertex array from the pool as it stands
 void Batched();
 void FinishBatched();

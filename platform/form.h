@@ -3,8 +3,9 @@
 // Implemented: creation (OnCreate, after construction), resize (OnResize, also when first shown),
 // paint (OnPaint, whenever the window system asks for the window to be drawn, and when first
 // shown where the system would not ask soon), key-down with auto-repeat and virtual-key codes
-// (OnKeyDown), destruction (OnDestroy, while the native window still exists), the active-window
-// query, the client size in pixels, close, and the window's icon (Icon).
+// (OnKeyDown), destruction (OnDestroy, while the native window still exists), a lost OpenGL
+// context given back (OnGLContextRestored), the active-window query, the client size in pixels,
+// close, and the window's icon (Icon).
 // Left out: mouse input, menus, child controls, the window colour fill before painting (an OpenGL
 // window has no background of its own). How each backend differs: its native_window.h.
 #pragma once
@@ -61,6 +62,10 @@ class Form {
   std::function<void()> OnPaint;
   std::function<void(VirtualKey& key, ShiftState shift)> OnKeyDown;
   std::function<void()> OnDestroy;
+  // The window's OpenGL context is back after the window system took it away for a while (a web
+  // page's lost WebGL context): everything made on it is gone and must be made again. Only the
+  // web backend loses contexts; meanwhile the form is not active.
+  std::function<void()> OnGLContextRestored;
   // The window's icon, taken when the native window is made.
   IconImage Icon;
 

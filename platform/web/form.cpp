@@ -185,6 +185,7 @@ NativeWindow* CreateNativeWindow(Form& form, const FormPlacement& placement, con
     return nullptr;
   }
   auto* native = new NativeWindow;
+  native->form = &form;
   native->withOpenGL = withOpenGL;
   // No focus event comes when the page loads: the page says whether it has the focus.
   native->focused = EM_ASM_INT({ return document.hasFocus(); }) != 0;
@@ -204,7 +205,10 @@ void ShowNativeWindow(NativeWindow&) { ShowCanvas(true); }
 // expose of a newly shown window.
 void StartFirstPaint(NativeWindow&, Form& form) { Form::Notify(form.OnPaint); }
 
-bool NativeWindowActive(const NativeWindow& native) { return native.focused; }
+// Without its context the canvas cannot be drawn: no idle turns until the context is back.
+bool NativeWindowActive(const NativeWindow& native) {
+  return native.focused && !native.contextLost;
+}
 
 DrawableSize NativeDrawableSize(const NativeWindow& native) {
   return DrawableSize{native.bufferWidth, native.bufferHeight};

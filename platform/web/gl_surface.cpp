@@ -1,8 +1,11 @@
-// The web backend's GL surface: the steps on the HTML5 API's WebGL contexts. The pixel format is
-// the WebGL context's attributes: RGB of 8 bits a channel, no alpha, a depth buffer (WebGL gives
-// at least 16 bits), no stencil, no antialiasing, and a drawing buffer kept between frames so
-// that it can be read back after the frame (the tests do). The pixel format is set as the canvas
-// is taken (platform/pixel_format_at_creation.cpp).
+// The web backend's GL surface: the steps on the HTML5 API's WebGL contexts, drawn through the
+// page's own renderer (webgl_calls.h). The pixel format is the WebGL context's attributes: RGB of
+// 8 bits a channel, no alpha, a depth buffer (WebGL gives at least 16 bits), no stencil, no
+// antialiasing, and a drawing buffer the browser may clear once it has shown it. The pixel format
+// is set as the canvas is taken (platform/pixel_format_at_creation.cpp). A lost context (a reset
+// graphics processor, a browser short of memory) makes the form inactive, so that no frames run,
+// with a line on the page; the restore is allowed, and once the browser gives the context back
+// the renderer starts on it again, the form's OnGLContextRestored runs and a paint follows.
 #include "platform/gl_surface.h"
 
 #include <emscripten.h>
@@ -11,8 +14,9 @@
 #include <cstdint>
 
 #include "platform/backend.h"
+#include "platform/web/event_turns.h"
 #include "platform/web/native_window.h"
-#include "platform/web/webgl_calls.h"
+#include "platform/web/webgl_renderer.h"
 
 namespace platform {
 namespace {
@@ -32,16 +36,41 @@ bool BrowserOffersWebGL() {
   return EM_ASM_INT({ return typeof WebGLRenderingContext != 'undefined'; }) != 0;
 }
 
-// A context made through the HTML5 API skips the start-up that Emscripten's OpenGL 1.1 emulation
-// runs for the contexts it makes itself; without it the first emulated call throws.
-void StartOpenGLEmulation() {
-  EM_ASM({
-    if (GLctx.openGLEmulationStarted) return;
-    GLctx.openGLEmulationStarted = true;
-    Module.useWebGL = true;
-    Module.ctx = GLctx;
-    Browser.moduleContextCreatedCallbacks.forEach(function(callback) { callback(); });
-  });
+void SayContextLost(bool lost) {
+  EM_ASM(
+      {
+        var line = document.getElementById('status');
+        if (line) {
+          line.textContent = $0 ? 'The browser has taken the drawing away (its graphics were ' +
+                                      'reset); the cloud comes back when the browser gives it back.'
+                                : "";
+        }
+      },
+      lost);
+}
+
+NativeWindow& NativeOf(void* userData) { return *static_cast<NativeWindow*>(userData); }
+
+EM_BOOL ContextLost(int, const void*, void* userData) {
+  NativeOf(userData).contextLost = true;
+  SayContextLost(true);
+  return EM_TRUE;  // prevents the browser's default, which is never to give the context back
+}
+
+EM_BOOL ContextRestored(int, const void*, void* userData) {
+  NativeWindow& native = NativeOf(userData);
+  Form& form = *native.form;
+  native.contextLost = false;
+  SayContextLost(false);
+  if (!webgl::StartOnCurrentContext()) return EM_FALSE;
+  // Everything made on the context went with it; the canvas shows nothing until drawn again.
+  HandleBrowserEvent(
+      [&] {
+        Form::Notify(form.OnGLContextRestored);
+        Form::Notify(form.OnPaint);
+      },
+      true);
+  return EM_FALSE;
 }
 
 }  // namespace
@@ -51,27 +80,27 @@ bool ChooseNativePixelFormat(Form&, const PixelFormatRequest& request) {
          request.depthBits <= WebGLLeastDepthBits;
 }
 
-NativeGLContext CreateNativeContext(NativeWindow&) {
+NativeGLContext CreateNativeContext(NativeWindow& native) {
   EmscriptenWebGLContextAttributes attributes;
   emscripten_webgl_init_context_attributes(&attributes);
   attributes.alpha = EM_FALSE;
   attributes.depth = EM_TRUE;
   attributes.stencil = EM_FALSE;
   attributes.antialias = EM_FALSE;
-  attributes.preserveDrawingBuffer = EM_TRUE;
+  attributes.preserveDrawingBuffer = EM_FALSE;
   attributes.majorVersion = 1;
   attributes.minorVersion = 0;
   const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE handle =
       emscripten_webgl_create_context(CanvasSelector, &attributes);
-  return handle > 0 ? ContextOf(handle) : nullptr;
+  if (handle <= 0) return nullptr;
+  emscripten_set_webglcontextlost_callback(CanvasSelector, &native, false, ContextLost);
+  emscripten_set_webglcontextrestored_callback(CanvasSelector, &native, false, ContextRestored);
+  return ContextOf(handle);
 }
 
 bool MakeNativeContextCurrent(NativeWindow&, NativeGLContext context) {
-  if (emscripten_webgl_make_context_current(HandleOf(context)) != EMSCRIPTEN_RESULT_SUCCESS) {
-    return false;
-  }
-  StartOpenGLEmulation();
-  return true;
+  return emscripten_webgl_make_context_current(HandleOf(context)) == EMSCRIPTEN_RESULT_SUCCESS &&
+         webgl::StartOnCurrentContext();
 }
 
 // The browser shows the canvas once the event that drew it returns: presenting is drawing what
@@ -86,6 +115,8 @@ void ReleaseNativeContext() {
 }
 
 void DeleteNativeContext(NativeGLContext context) {
+  emscripten_set_webglcontextlost_callback(CanvasSelector, nullptr, false, nullptr);
+  emscripten_set_webglcontextrestored_callback(CanvasSelector, nullptr, false, nullptr);
   emscripten_webgl_destroy_context(HandleOf(context));
 }
 

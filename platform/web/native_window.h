@@ -17,7 +17,10 @@
 //     (key_translation.h), from the keyboard or the page's on-screen keys (onscreen_keys.js).
 //   Timer: setInterval, also while the page has no focus.
 //   GL surface: a WebGL 1 context through the HTML5 API (no alpha, depth, no antialiasing, the
-//     drawing buffer kept); OpenGL 1.1 through Emscripten's emulation (webgl_calls.h).
+//     drawing buffer not kept once shown); the program's OpenGL 1.1 and GLU calls through the
+//     page's own renderer (webgl_calls.h). A lost context: the form is inactive meanwhile (no
+//     frames) and the page says so in a line; the restore is allowed, and on it the renderer
+//     starts again, OnGLContextRestored runs, then a paint.
 //   Bitmap: files from Emscripten's in-memory file system, where the page's "particle.bmp" lies in
 //     the current folder.
 //   Boxes: the browser's alert, modal, the caption as its first line.
@@ -45,13 +48,17 @@
 
 namespace platform {
 
+class Form;
+
 // The page's one canvas, as the HTML5 API names elements.
 constexpr const char* CanvasSelector = "#canvas";
 
 struct NativeWindow {
+  Form* form = nullptr;  // whose handlers the context's loss and restore reach
   bool withOpenGL = false;
   bool focused = false;
-  int bufferWidth = 0;  // the canvas's box in device pixels
+  bool contextLost = false;  // the browser has taken the WebGL context away, for now
+  int bufferWidth = 0;       // the canvas's box in device pixels
   int bufferHeight = 0;
 };
 

@@ -1,12 +1,12 @@
-// Immediate mode in the page: four-vertex triangle strips kept as quads and drawn together in one
-// glDrawElements; anything else handed to the emulation's own glBegin and glEnd. The buffers are
-// fixed in size and live for the whole run: a frame allocates nothing.
-#define PARTICLES_WEBGL_CALLS
+// Immediate mode in the page: each triangle strip between glBegin and glEnd is kept as its
+// triangles, and everything kept is drawn with the shader pair in one glDrawElements from one
+// vertex buffer. The program's frame, 1000 four-vertex strips, is one draw. The arrays are fixed
+// in size and live for the whole run: a frame allocates nothing.
 #include <algorithm>
-#include <array>
 #include <cstdint>
 
-#include "platform/web/webgl_calls.h"
+#include "platform/web/webgl_renderer.h"
+#include "platform/web/webgl_shader_pair.h"
 
 namespace webgl {
 namespace {
@@ -17,64 +17,82 @@ struct Vertex {
   GLfloat red, green, blue, alpha;
 };
 
-constexpr int QuadVertices = 4;
-constexpr int QuadIndices = 6;
-// A whole frame of the program's 1000 particles in one draw; more quads make more draws.
-constexpr int BatchQuads = 1024;
-// Strip vertices 0 1 2 3 as the two triangles the strip makes, in its own vertex order: (0 1 2)
-// and, the second turned as a strip turns every other triangle, (2 1 3).
-constexpr std::array<std::uint16_t, QuadIndices> StripAsTriangles = {0, 1, 2, 2, 1, 3};
+// A whole frame of the program's 1000 particles in one draw; more makes more draws.
+constexpr int BatchVertices = 4096;
+// Four-vertex strips, two triangles each, fill both arrays at once.
+constexpr int BatchIndices = BatchVertices * 3 / 2;
 
-std::array<Vertex, BatchQuads * QuadVertices> batchVertices;
-const std::array<std::uint16_t, BatchQuads* QuadIndices> batchIndices = [] {
-  std::array<std::uint16_t, BatchQuads * QuadIndices> indices{};
-  for (int quad = 0; quad < BatchQuads; ++quad) {
-    for (int i = 0; i < QuadIndices; ++i) {
-      indices[quad * QuadIndices + i] =
-          static_cast<std::uint16_t>(quad * QuadVertices + StripAsTriangles[i]);
-    }
-  }
-  return indices;
-}();
-int batchedQuads = 0;
-bool batching = true;
+Vertex vertices[BatchVertices];
+std::uint16_t indices[BatchIndices];
+int vertexCount = 0;
+int indexCount = 0;
 
-// The primitive between glBegin and glEnd, while it may still become a quad of the batch.
-enum class Primitive { None, Kept, Passed };
-Primitive primitive = Primitive::None;
-std::array<Vertex, QuadVertices> keptVertices;
-int keptCount = 0;
+// The strip between glBegin and glEnd: its first vertex in `vertices`; none outside.
+bool inStrip = false;
+int stripStart = 0;
 
 // The current colour and texture coordinate, as OpenGL keeps them.
 Vertex current{0, 0, 0, 0, 0, 1, 1, 1, 1};
 
+ShaderPair shaderPair;
+GLuint vertexBuffer = 0;
+GLuint indexBuffer = 0;
+
 GLfloat Clamped(GLfloat value) { return std::clamp(value, 0.0f, 1.0f); }
 
-// Hands the primitive begun so far to the emulation, from its glBegin on.
-void PassOn(GLenum mode) {
-  FlushBatch();
-  primitive = Primitive::Passed;
-  glColor4f(current.red, current.green, current.blue, current.alpha);
-  glBegin(mode);
-  for (int i = 0; i < keptCount; ++i) {
-    const Vertex& vertex = keptVertices[i];
-    glColor4f(vertex.red, vertex.green, vertex.blue, vertex.alpha);
-    glTexCoord2f(vertex.s, vertex.t);
-    glVertex3f(vertex.x, vertex.y, vertex.z);
+void PutIndex(int vertex) { indices[indexCount++] = static_cast<std::uint16_t>(vertex); }
+
+// The strip's triangle ending at `vertex`, turned as a strip turns every other triangle, so
+// that all of them face one way: (0 1 2), (2 1 3), (2 3 4), ...
+void KeepTriangleEndingAt(int vertex) {
+  const bool odd = (vertex - stripStart) % 2 == 1;
+  PutIndex(odd ? vertex - 2 : vertex - 1);
+  PutIndex(odd ? vertex - 1 : vertex - 2);
+  PutIndex(vertex);
+}
+
+void SendState() {
+  Matrix clipMatrix;
+  if (TakeChangedClipMatrix(clipMatrix)) {
+    glUniformMatrix4fv(shaderPair.clipMatrix, 1, GL_FALSE, clipMatrix.data());
   }
+  glUniform1f(shaderPair.texturing, Texturing() ? 1.0f : 0.0f);
+}
+
+void Point(GLint location, GLint components, const GLfloat* first) {
+  const auto offset =
+      reinterpret_cast<const char*>(first) - reinterpret_cast<const char*>(vertices);
+  glEnableVertexAttribArray(location);
+  glVertexAttribPointer(location, components, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                        reinterpret_cast<const void*>(offset));
 }
 
 }  // namespace
 
+bool StartBatchOnCurrentContext() {
+  vertexCount = indexCount = 0;
+  inStrip = false;
+  current = Vertex{0, 0, 0, 0, 0, 1, 1, 1, 1};
+  if (!MakeShaderPair(shaderPair)) return false;
+  glGenBuffers(1, &vertexBuffer);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+  glBufferData(GL_ARRAY_BUFFER, sizeof vertices, nullptr, GL_STREAM_DRAW);
+  glGenBuffers(1, &indexBuffer);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof indices, nullptr, GL_DYNAMIC_DRAW);
+  Point(shaderPair.position, 3, &vertices[0].x);
+  Point(shaderPair.textureCoordinate, 2, &vertices[0].s);
+  Point(shaderPair.color, 4, &vertices[0].red);
+  return true;
+}
+
 void Begin(GLenum mode) {
-  keptCount = 0;
-  primitive = Primitive::None;
-  if (!ContextIsCurrent()) return;
-  if (batching && mode == GL_TRIANGLE_STRIP) {
-    primitive = Primitive::Kept;
-  } else {
-    PassOn(mode);
+  if (mode != GL_TRIANGLE_STRIP) {
+    ReportIgnoredCall("glBegin with a primitive other than GL_TRIANGLE_STRIP");
+    return;
   }
+  inStrip = true;
+  stripStart = vertexCount;
 }
 
 void Color4f(GLfloat red, GLfloat green, GLfloat blue, GLfloat alpha) {
@@ -82,68 +100,50 @@ void Color4f(GLfloat red, GLfloat green, GLfloat blue, GLfloat alpha) {
   current.green = Clamped(green);
   current.blue = Clamped(blue);
   current.alpha = Clamped(alpha);
-  if (primitive == Primitive::Passed) glColor4f(red, green, blue, alpha);
-}
-
-void TexCoord2f(GLfloat s, GLfloat t) {
-  current.s = s;
-  current.t = t;
-  if (primitive == Primitive::Passed) glTexCoord2f(s, t);
 }
 
 void TexCoord2d(GLdouble s, GLdouble t) {
-  TexCoord2f(static_cast<GLfloat>(s), static_cast<GLfloat>(t));
+  current.s = static_cast<GLfloat>(s);
+  current.t = static_cast<GLfloat>(t);
 }
 
 void Vertex3f(GLfloat x, GLfloat y, GLfloat z) {
-  if (primitive == Primitive::Kept && keptCount == QuadVertices) PassOn(GL_TRIANGLE_STRIP);
-  if (primitive == Primitive::Passed) {
-    glVertex3f(x, y, z);
-  } else if (primitive == Primitive::Kept) {
-    Vertex& vertex = keptVertices[keptCount++];
-    vertex = current;
-    vertex.x = x;
-    vertex.y = y;
-    vertex.z = z;
+  if (!inStrip) return;  // OpenGL leaves a vertex outside glBegin and glEnd undefined
+  if (vertexCount == BatchVertices || indexCount + 3 > BatchIndices) {
+    // Full: what came before the strip is drawn, and the strip goes on from the start.
+    const int kept = vertexCount - stripStart;
+    if (kept == BatchVertices) {
+      ReportIgnoredCall("a triangle strip of more than 4096 vertices (its rest)");
+      return;
+    }
+    vertexCount = stripStart;
+    indexCount -= std::max(kept - 2, 0) * 3;
+    FlushBatch();
+    std::copy(vertices + stripStart, vertices + stripStart + kept, vertices);
+    stripStart = 0;
+    vertexCount = kept;
+    for (int vertex = 2; vertex < kept; ++vertex) KeepTriangleEndingAt(vertex);
   }
+  Vertex& vertex = vertices[vertexCount];
+  vertex = current;
+  vertex.x = x;
+  vertex.y = y;
+  vertex.z = z;
+  if (vertexCount - stripStart >= 2) KeepTriangleEndingAt(vertexCount);
+  ++vertexCount;
 }
 
-void End() {
-  if (primitive == Primitive::Kept && keptCount < QuadVertices) PassOn(GL_TRIANGLE_STRIP);
-  if (primitive == Primitive::Passed) {
-    glEnd();
-  } else if (primitive == Primitive::Kept) {
-    std::copy(keptVertices.begin(), keptVertices.end(),
-              batchVertices.begin() + batchedQuads * QuadVertices);
-    if (++batchedQuads == BatchQuads) FlushBatch();
-  }
-  primitive = Primitive::None;
-  keptCount = 0;
-}
+void End() { inStrip = false; }
 
+// Called between glBegin and glEnd only when the batch is full, with the strip put aside.
 void FlushBatch() {
-  if (batchedQuads == 0) return;
-  if (!ContextIsCurrent()) {  // the context went before its quads were drawn
-    batchedQuads = 0;
-    return;
+  if (indexCount > 0 && Drawing()) {
+    SendState();
+    glBufferSubData(GL_ARRAY_BUFFER, 0, vertexCount * sizeof(Vertex), vertices);
+    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, indexCount * sizeof indices[0], indices);
+    glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_SHORT, nullptr);
   }
-  const GLsizei stride = sizeof(Vertex);
-  glEnableClientState(GL_VERTEX_ARRAY);
-  glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-  glEnableClientState(GL_COLOR_ARRAY);
-  glVertexPointer(3, GL_FLOAT, stride, &batchVertices[0].x);
-  glTexCoordPointer(2, GL_FLOAT, stride, &batchVertices[0].s);
-  glColorPointer(4, GL_FLOAT, stride, &batchVertices[0].red);
-  glDrawElements(GL_TRIANGLES, batchedQuads * QuadIndices, GL_UNSIGNED_SHORT, batchIndices.data());
-  glDisableClientState(GL_COLOR_ARRAY);
-  glDisableClientState(GL_TEXTURE_COORD_ARRAY);
-  glDisableClientState(GL_VERTEX_ARRAY);
-  batchedQuads = 0;
-}
-
-void SetBatching(bool on) {
-  FlushBatch();
-  batching = on;
+  vertexCount = indexCount = 0;
 }
 
 }  // namespace webgl

@@ -1,11 +1,12 @@
-// The program's state-setting, clearing and reading calls in the page: no effect without a
-// context, the kept quads drawn first so that they land under the state they were made in, and
-// the values WebGL refuses replaced by their WebGL equivalents.
-#define PARTICLES_WEBGL_CALLS
-#include "platform/web/webgl_calls.h"
-
-#include <GL/glu.h>
+// The renderer's state-setting, clearing and texture calls, and its start on a context: no effect
+// without a drawable context, the kept primitives drawn first so that they land under the state
+// they were made in, and the values WebGL refuses replaced by their WebGL equivalents.
 #include <emscripten/html5.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/web/webgl_renderer.h"
 
 namespace webgl {
 namespace {
@@ -13,16 +14,40 @@ namespace {
 // The internal format OpenGL 1.1 takes as "three components"; WebGL takes only the format enum.
 constexpr GLint ThreeComponents = 3;
 
-// Whether the call may go on: a context is current and the kept quads are drawn.
+bool texturing = false;
+
+// Whether a state call may go on: WebGL can draw, and what was kept is drawn.
 bool Ready() {
-  if (!ContextIsCurrent()) return false;
+  if (!Drawing()) return false;
   FlushBatch();
   return true;
 }
 
 }  // namespace
 
-bool ContextIsCurrent() { return emscripten_webgl_get_current_context() != 0; }
+bool StartOnCurrentContext() {
+  ResetMatrices();
+  ResetTexturing();
+  return StartBatchOnCurrentContext();
+}
+
+bool Drawing() {
+  const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_get_current_context();
+  return context != 0 && !emscripten_is_webgl_context_lost(context);
+}
+
+// `what` is one of the renderer's own literals: the same call, the same pointer.
+void ReportIgnoredCall(const char* what) {
+  static const char* reported[8];
+  static int count = 0;
+  if (std::find(reported, reported + count, what) != reported + count) return;
+  if (count < 8) reported[count++] = what;
+  std::fprintf(stderr, "The page ignores %s.\n", what);
+}
+
+bool Texturing() { return texturing; }
+
+void ResetTexturing() { texturing = false; }
 
 void BindTexture(GLenum target, GLuint texture) {
   if (Ready()) glBindTexture(target, texture);
@@ -40,18 +65,18 @@ void ClearColor(GLclampf red, GLclampf green, GLclampf blue, GLclampf alpha) {
   if (Ready()) glClearColor(red, green, blue, alpha);
 }
 
-void Disable(GLenum capability) {
-  if (Ready()) glDisable(capability);
-}
-
 void Enable(GLenum capability) {
-  if (Ready()) glEnable(capability);
+  if (!Ready()) return;
+  if (capability == GL_TEXTURE_2D) {
+    texturing = true;
+  } else if (capability == GL_BLEND) {
+    glEnable(GL_BLEND);
+  } else {
+    ReportIgnoredCall("glEnable of a capability other than GL_TEXTURE_2D or GL_BLEND");
+  }
 }
 
-void Finish() {
-  if (Ready()) glFinish();
-}
-
+// WebGL shows the frame once the event that drew it returns; its flush only hurries the work on.
 void Flush() {
   if (Ready()) glFlush();
 }
@@ -60,31 +85,18 @@ void GenTextures(GLsizei count, GLuint* textures) {
   if (Ready()) glGenTextures(count, textures);
 }
 
-void Hint(GLenum target, GLenum mode) {
-  if (target == GL_PERSPECTIVE_CORRECTION_HINT || target == GL_POINT_SMOOTH_HINT) return;
-  if (Ready()) glHint(target, mode);
-}
-
-void LoadIdentity() {
-  if (Ready()) glLoadIdentity();
-}
-
-void MatrixMode(GLenum mode) {
-  if (Ready()) glMatrixMode(mode);
+void Hint(GLenum target, GLenum) {
+  if (target != GL_PERSPECTIVE_CORRECTION_HINT && target != GL_POINT_SMOOTH_HINT) {
+    ReportIgnoredCall("glHint other than the perspective-correction or point-smoothing hint");
+  }
 }
 
 void PixelStorei(GLenum name, GLint value) {
   if (Ready()) glPixelStorei(name, value);
 }
 
-void ReadPixels(GLint x, GLint y, GLsizei width, GLsizei height, GLenum format, GLenum type,
-                void* pixels) {
-  if (Ready()) glReadPixels(x, y, width, height, format, type, pixels);
-}
-
 void ShadeModel(GLenum mode) {
-  if (mode == GL_SMOOTH) return;  // WebGL's only shading; the emulation would only warn
-  if (Ready()) glShadeModel(mode);
+  if (mode != GL_SMOOTH) ReportIgnoredCall("glShadeModel other than GL_SMOOTH");
 }
 
 void TexImage2D(GLenum target, GLint level, GLint internalFormat, GLsizei width, GLsizei height,
@@ -101,10 +113,6 @@ void TexParameteri(GLenum target, GLenum name, GLint value) {
 
 void Viewport(GLint x, GLint y, GLsizei width, GLsizei height) {
   if (Ready()) glViewport(x, y, width, height);
-}
-
-void Perspective(GLdouble fieldOfViewY, GLdouble aspect, GLdouble near, GLdouble far) {
-  if (Ready()) gluPerspective(fieldOfViewY, aspect, near, far);
 }
 
 }  // namespace webgl

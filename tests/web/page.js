@@ -1,8 +1,9 @@
 // What the page tests share: serving a build folder on 127.0.0.1, starting the system's headless
-// Chromium through puppeteer-core, opening the page with the program's animation frames counted,
-// reading the canvas back, and waiting on conditions.
+// Chromium through puppeteer-core, opening the page with the program's animation frames counted
+// and its console heard, reading the canvas as the page shows it, and waiting on conditions.
 'use strict';
 
+const assert = require('assert/strict');
 const fs = require('fs');
 const http = require('http');
 const os = require('os');
@@ -83,16 +84,35 @@ function countProgramFrames() {
   window.browserFrame = () => new Promise((resolve) => request(resolve));
 }
 
+// Every tab opened since the last call of takeOpenedPages.
+let openedPages = [];
+
+function takeOpenedPages() {
+  const pages = openedPages;
+  openedPages = [];
+  return pages;
+}
+
 // Opens the page in a new tab. Options: viewport (puppeteer's, 800 x 640 by default), or only its
 // deviceScaleFactor; beforeLoad (a function, or a list of them, run in the page before its
-// scripts). The tab records every box the program shows (alert, answered at
-// once) in page.boxes, and every page error in page.errors.
+// scripts). The tab records every box the program shows (alert, answered at once) in page.boxes,
+// every page error in page.errors, and every error or warning on its console in
+// page.consoleProblems.
 async function openPage(browser, url, options = {}) {
   const page = await browser.newPage();
   await page.setViewport(options.viewport ||
       {width: 800, height: 640, deviceScaleFactor: options.deviceScaleFactor || 1});
+  openedPages.push(page);
   page.boxes = [];
   page.errors = [];
+  page.consoleProblems = [];
+  page.on('console', (message) => {
+    // The tests' own reading of the canvas off the screen stalls WebGL, and Chromium says so.
+    if (/GPU stall due to ReadPixels/.test(message.text())) return;
+    if (message.type() === 'error' || message.type() === 'warn') {
+      page.consoleProblems.push(`${message.type()}: ${message.text()}`);
+    }
+  });
   page.on('dialog', (dialog) => {
     page.boxes.push(dialog.message());
     dialog.accept();
@@ -104,16 +124,20 @@ async function openPage(browser, url, options = {}) {
   return page;
 }
 
-// Brightness of the canvas's pixels as the page shows them: the mean (0..255), the centre of the
-// light (canvas pixels from the top-left) and its spread (brightness-weighted distance from that
-// centre), and the mean of each channel.
-function canvasLight() {
+// Brightness of the canvas's pixels as the page shows them, from `shot` (a PNG of the canvas's
+// box on the screen, base64): the mean (0..255), the centre of the light (canvas pixels from the
+// top-left) and its spread (brightness-weighted distance from that centre), and the mean of each
+// channel. The canvas keeps no drawing buffer once shown, so it is read off the screen. The
+// image is decoded from memory: an image loaded from a URL would be a request the page made.
+async function canvasLight(shot) {
   const canvas = document.getElementById('canvas');
+  const bytes = Uint8Array.from(atob(shot), (character) => character.charCodeAt(0));
+  const image = await createImageBitmap(new Blob([bytes], {type: 'image/png'}));
   const copy = document.createElement('canvas');
   copy.width = canvas.width;
   copy.height = canvas.height;
   const context = copy.getContext('2d');
-  context.drawImage(canvas, 0, 0);
+  context.drawImage(image, 0, 0, copy.width, copy.height);
   const data = context.getImageData(0, 0, copy.width, copy.height).data;
   let total = 0, x = 0, y = 0, red = 0, green = 0, blue = 0;
   for (let i = 0, pixel = 0; i < data.length; i += 4, ++pixel) {
@@ -140,8 +164,25 @@ function canvasLight() {
   };
 }
 
-function light(page) {
-  return page.evaluate(canvasLight);
+// The canvas as the page shows it now, without the page's lines and button over it: a PNG,
+// base64.
+async function canvasShot(page) {
+  const box = await page.evaluate(() => {
+    const hidden = document.createElement('style');
+    hidden.id = 'overlays-hidden-for-the-test';
+    hidden.textContent = '#stage > :not(#canvas) { visibility: hidden !important; }';
+    document.head.appendChild(hidden);
+    const {x, y, width, height} = document.getElementById('canvas').getBoundingClientRect();
+    // The screenshot's box is on the page, not in the view it is scrolled to.
+    return {x: x + window.scrollX, y: y + window.scrollY, width, height};
+  });
+  const shot = await page.screenshot({clip: box, encoding: 'base64'});
+  await page.evaluate(() => document.getElementById('overlays-hidden-for-the-test').remove());
+  return shot;
+}
+
+async function light(page) {
+  return page.evaluate(canvasLight, await canvasShot(page));
 }
 
 // Waits for `condition` (an async function of nothing) to give something true, checking every
@@ -238,8 +279,14 @@ async function runChosenCases(cases) {
     const started = Date.now();
     try {
       await cases[name](browser, server.url);
+      for (const page of takeOpenedPages()) {
+        assert.deepEqual(page.errors, [], 'no page error');
+        assert.deepEqual(page.consoleProblems, page.expectedConsole || [],
+            'no error or warning on the console');
+      }
       console.log(`ok ${name} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
     } catch (error) {
+      takeOpenedPages();
       failures += 1;
       console.log(`FAILED ${name}: ${error.message}`);
     }
@@ -252,8 +299,9 @@ async function runChosenCases(cases) {
 
 // Runs a test file's cases, an object of async functions of (browser, url), against the build
 // folder named first on the command line: those named after it, or every case. Each case opens
-// its pages afresh; a case fails with what went wrong. Exits 1 when one failed, 2 when the tests
-// themselves could not run.
+// its pages afresh; a case fails with what went wrong, and also when a page it opened had a page
+// error or wrote an error or a warning on the console that the case did not expect
+// (page.expectedConsole). Exits 1 when one failed, 2 when the tests themselves could not run.
 function runCases(cases) {
   runChosenCases(cases).catch((error) => {
     console.error(error);
@@ -262,6 +310,7 @@ function runCases(cases) {
 }
 
 module.exports = {
-  serveFolder, startBrowser, openPage, light, waitFor, browserFrames, programFrames, framesPass,
-  averageLight, lightOfTheStepAfter, pressTimes, runCases, Glowing, StillFrames, runningPage, settledPage, statusLine,
+  serveFolder, startBrowser, openPage, canvasShot, light, waitFor, browserFrames, programFrames,
+  framesPass, averageLight, lightOfTheStepAfter, pressTimes, runCases, Glowing, StillFrames,
+  runningPage, settledPage, statusLine,
 };

@@ -5,12 +5,17 @@
 const assert = require('assert/strict');
 const {
   openPage, light, waitFor, browserFrames, programFrames, framesPass, averageLight,
-  lightOfTheStepAfter, pressTimes, runCases, StillFrames, runningPage, settledPage, statusLine,
+  lightOfTheStepAfter, pressTimes, runCases, Glowing, StillFrames, runningPage, settledPage,
+  statusLine,
 } = require('./page.js');
 
 const cases = {
   async glowsAndAnimates(browser, url) {
-    const page = await runningPage(browser, url);
+    const page = await openPage(browser, url);
+    // A clean start, before the canvas is ever read: nothing on the console.
+    await framesPass(page, 30);
+    assert.deepEqual(page.consoleProblems, [], 'no error or warning on the console at start');
+    await waitFor(page, 'the cloud to glow', async () => (await light(page)).mean > Glowing);
     assert.equal(await page.title(), 'particles', 'the page is titled with the program\'s name');
     const size = await page.evaluate(() => {
       const canvas = document.getElementById('canvas');
@@ -170,6 +175,7 @@ const cases = {
 
   async withoutTheSpriteOneBoxAndABlackCanvas(browser, url) {
     const page = await openPage(browser, url, {beforeLoad: removeSpriteBeforeStart});
+    page.expectedConsole = ['error: particles: particle.bmp: cannot open it: No such file or directory'];
     await waitFor(page, 'a box', async () => page.boxes.length > 0);
     await framesPass(page, 10);
     assert.deepEqual(page.boxes, ['particles\n\nGL initialization failed.']);
@@ -199,14 +205,30 @@ const cases = {
     }
   },
 
-  async batchingDrawsTheEmulationsPixels(browser, url) {
-    const page = await openPage(browser, url + 'tests/batching_test.html');
-    const findings = await waitFor(page, 'the batching test page\'s findings',
-        () => page.evaluate(() => window.batchingFindings));
-    assert.ok(findings.litPixels > 10000, `frames with a cloud: ${findings.litPixels} lit pixels`);
-    assert.equal(findings.differingPixels, 0,
-        `${findings.differingPixels} pixels differ between the batched and the emulated frames`);
-    assert.deepEqual(page.errors, []);
+  async aLostContextStopsTheCloudAndItsRestoreBringsItBack(browser, url) {
+    const page = await settledPage(browser, url);
+    const before = await averageLight(page);
+    await page.evaluate(() => {
+      window.losing = document.getElementById('canvas').getContext('webgl')
+          .getExtension('WEBGL_lose_context');
+      window.losing.loseContext();
+    });
+    await waitFor(page, 'the page to say the drawing is lost',
+        async () => (await statusLine(page)).includes('taken the drawing away'));
+    const stopped = await programFrames(page);
+    await browserFrames(page, StillFrames);
+    assert.equal(await programFrames(page), stopped, 'no frames while the context is lost');
+    await page.evaluate(() => window.losing.restoreContext());
+    await waitFor(page, 'the line to go', async () => (await statusLine(page)) === '');
+    await waitFor(page, 'the cloud to glow again', async () => (await light(page)).mean > Glowing);
+    // Where the engine stood: the settled fountain, not a new burst gathered at the centre.
+    const after = await averageLight(page);
+    assert.ok(after.spread > before.spread * 0.75 && after.spread < before.spread * 1.3,
+        `the cloud goes on as it was: spread ${before.spread.toFixed(1)} -> ` +
+        `${after.spread.toFixed(1)}`);
+    assert.ok(Math.abs(after.centreX - 320) < 60 && after.centreY > 240,
+        `with the projection of the canvas: centre (${after.centreX.toFixed(0)}, ` +
+        `${after.centreY.toFixed(0)})`);
   },
 
   async escapeEndsTheProgram(browser, url) {

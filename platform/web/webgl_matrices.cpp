@@ -1,0 +1,92 @@
+// The renderer's two matrices, as OpenGL 1.1 keeps them: column by column, in double precision,
+// each replaced by glLoadIdentity and multiplied by gluPerspective's perspective; the shader pair
+// takes their product in single precision, as OpenGL's vertex transform works.
+#include <cmath>
+
+#include "platform/web/webgl_renderer.h"
+
+namespace webgl {
+namespace {
+
+using WideMatrix = std::array<double, 16>;
+
+constexpr WideMatrix Identity = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+constexpr double RadiansPerDegree = 3.14159265358979323846 / 180;
+
+WideMatrix projection = Identity;
+WideMatrix modelview = Identity;
+WideMatrix* current = &modelview;
+bool changed = true;
+
+// left x right: each column of the product is `left` applied to that column of `right`.
+WideMatrix Product(const WideMatrix& left, const WideMatrix& right) {
+  WideMatrix product{};
+  for (int column = 0; column < 4; ++column) {
+    for (int row = 0; row < 4; ++row) {
+      for (int k = 0; k < 4; ++k)
+        product[column * 4 + row] += left[k * 4 + row] * right[column * 4 + k];
+    }
+  }
+  return product;
+}
+
+// A change to the current matrix: the kept primitives are drawn with the matrix they were made
+// under first.
+WideMatrix* Changing() {
+  if (!Drawing()) return nullptr;
+  FlushBatch();
+  changed = true;
+  return current;
+}
+
+}  // namespace
+
+void MatrixMode(GLenum mode) {
+  if (!Drawing()) return;
+  if (mode == GL_PROJECTION) {
+    current = &projection;
+  } else if (mode == GL_MODELVIEW) {
+    current = &modelview;
+  } else {
+    ReportIgnoredCall("glMatrixMode with a matrix other than GL_PROJECTION or GL_MODELVIEW");
+  }
+}
+
+void LoadIdentity() {
+  if (WideMatrix* matrix = Changing()) *matrix = Identity;
+}
+
+// The perspective of a field of view `fieldOfViewY` degrees high, seen from the origin down the
+// negative z axis. Where it has no matrix (no height to the view, no aspect ratio, the two planes
+// at one depth), the current matrix stays as it is.
+void Perspective(GLdouble fieldOfViewY, GLdouble aspect, GLdouble near, GLdouble far) {
+  const double halfAngle = fieldOfViewY / 2 * RadiansPerDegree;
+  const double depth = far - near;
+  if (std::sin(halfAngle) == 0 || aspect == 0 || depth == 0) return;
+  WideMatrix* matrix = Changing();
+  if (matrix == nullptr) return;
+  const double focal = std::cos(halfAngle) / std::sin(halfAngle);
+  WideMatrix perspective{};
+  perspective[0] = focal / aspect;
+  perspective[5] = focal;
+  perspective[10] = -(far + near) / depth;
+  perspective[11] = -1;
+  perspective[14] = -2 * near * far / depth;
+  *matrix = Product(*matrix, perspective);
+}
+
+bool TakeChangedClipMatrix(Matrix& clipMatrix) {
+  if (!changed) return false;
+  const WideMatrix product = Product(projection, modelview);
+  for (int i = 0; i < 16; ++i) clipMatrix[i] = static_cast<GLfloat>(product[i]);
+  changed = false;
+  return true;
+}
+
+void ResetMatrices() {
+  projection = modelview = Identity;
+  current = &modelview;
+  changed = true;
+}
+
+}  // namespace webgl
