@@ -2,6 +2,7 @@
 # Builds the page and its tests (scripts/build-web.sh) in build-web/ (or $BUILD_DIR), runs the
 # unit tests that need no OpenGL under node through CTest, installs the page tests' puppeteer-core
 # (npm ci, from the committed lockfile; it uses the system's Chromium and downloads no browser),
+# has the Linux build (build/, or $NATIVE_BUILD_DIR) draw the same-picture test's frames on Mesa,
 # and runs the page tests (tests/web/*_test.js, one file a feature): the page served on 127.0.0.1,
 # driven in headless Chromium. Every file runs; the script fails when one of them did.
 set -euo pipefail
@@ -12,6 +13,10 @@ echo "== Web build"
 BUILD_DIR="$build_dir" scripts/build-web.sh -DBUILD_TESTING=ON >/dev/null
 echo "== Unit tests under node"
 (cd "$build_dir" && ctest --output-on-failure --timeout 300 -j 8)
+echo "== The Linux build's frames on Mesa, for the page's same-picture test"
+source scripts/lib/virtual-display.sh
+BUILD_DIR="${NATIVE_BUILD_DIR:-build}" scripts/build.sh >/dev/null
+on_virtual_display "${NATIVE_BUILD_DIR:-build}/tests/frame_reference" "$build_dir/tests/frames"
 echo "== The page in headless Chromium"
 (cd tests/web && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
 failed=0

@@ -231,6 +231,17 @@ const cases = {
         `${after.centreY.toFixed(0)})`);
   },
 
+  async theSamePictureAsTheLinuxBuildOnMesa(browser, url) {
+    const page = await openPage(browser, url + 'tests/frame_replay.html');
+    await waitFor(page, 'the frame page', () => page.evaluate(() => window.frameReplay));
+    const findings = await page.evaluate(compareFramesWithLinux, url + 'tests/frames/',
+        SamePicture.farOffBy);
+    const failing = findings.filter((frame) => frame.lit < 60 ||
+        frame.farOff > SamePicture.farOff * frame.lit || frame.mean > SamePicture.mean);
+    assert.deepEqual(failing, [], 'frames that differ from the Linux build\'s beyond the ' +
+        `tolerance (every frame: ${JSON.stringify(findings)})`);
+  },
+
   async escapeEndsTheProgram(browser, url) {
     const page = await runningPage(browser, url);
     await page.keyboard.press('Escape');
@@ -243,6 +254,48 @@ const cases = {
     assert.deepEqual(page.errors, []);
   },
 };
+
+// How far the page's frames may be from the Linux build's on Mesa: all channels of all pixels on
+// average by `mean` (of 255), and pixels with a channel more than `farOffBy` away at most a
+// `farOff` share of the pixels lit. SwiftShader and llvmpipe round the texture filter and the
+// blend each their own way (a channel a level or two apart), and a pixel on a quad's very edge
+// can fall inside the quad in one and outside in the other.
+const SamePicture = {mean: 0.25, farOffBy: 8, farOff: 0.15};
+
+// Runs in the frame page: each case's engine state from the Linux build drawn here, against the
+// Linux build's frame. Per case: the largest difference of a channel, the mean difference, the
+// pixels far off, and how many pixels the Linux frame lights.
+async function compareFramesWithLinux(folder, farOffBy) {
+  const fetchBytes = async (name) =>
+    new Uint8Array(await (await fetch(folder + name)).arrayBuffer());
+  const names = await (await fetch(folder + 'cases.json')).json();
+  const {width, height} = window.frameReplay;
+  const pixels = Module._malloc(width * height * 4);  // eslint-disable-line no-undef
+  const findings = [];
+  for (let i = 0; i < names.length; ++i) {
+    const state = await fetchBytes(`${i}.state`);
+    const linux = await fetchBytes(`${i}.rgba`);
+    const statePointer = Module._malloc(state.length);  // eslint-disable-line no-undef
+    HEAPU8.set(state, statePointer);  // eslint-disable-line no-undef
+    Module._DrawFrameFromState(statePointer, state.length, pixels);  // eslint-disable-line no-undef
+    const page = HEAPU8.subarray(pixels, pixels + width * height * 4);  // eslint-disable-line no-undef
+    let largest = 0, sum = 0, lit = 0, farOff = 0;
+    for (let p = 0; p < linux.length; p += 4) {
+      if (linux[p] + linux[p + 1] + linux[p + 2] > 0) ++lit;
+      let pixelLargest = 0;
+      for (let c = 0; c < 3; ++c) {
+        const difference = Math.abs(linux[p + c] - page[p + c]);
+        pixelLargest = Math.max(pixelLargest, difference);
+        sum += difference;
+      }
+      largest = Math.max(largest, pixelLargest);
+      if (pixelLargest > farOffBy) ++farOff;
+    }
+    const mean = +(sum / (width * height * 3)).toFixed(3);
+    findings.push({name: names[i], largest, mean, farOff, lit});
+  }
+  return findings;
+}
 
 // Runs in the page before its scripts: once the page's file system holds the sprite, it goes.
 function removeSpriteBeforeStart() {

@@ -1,0 +1,51 @@
+// The page's side of the same-picture comparison: a page that draws, with the program's own
+// set-up and frame pass on the page's renderer, a frame from an engine state that
+// tests/web/frame_reference.cpp wrote on Linux, and reads it back inside the same call, before
+// the browser shows (and may clear) it. page_test.js drives it through DrawFrameFromState.
+#include <emscripten.h>
+
+#include <cstdint>
+
+#include "engine/frame_pass.h"
+#include "graphics/projection.h"
+#include "graphics/render_context.h"
+#include "platform/application.h"
+#include "tests/support/frame_cases.h"
+#include "tests/web/frame_reading.h"
+
+namespace {
+
+using namespace testing_support;
+
+class FrameWindow : public platform::Form, public RenderWindow {
+ public:
+  FrameWindow() : platform::Form(platform::FormPlacement{0, 0, FrameWidth, FrameHeight, ""}) {}
+};
+
+FrameWindow* window = nullptr;
+
+}  // namespace
+
+// Draws the frame of the state in `state` and leaves its pixels in `pixels` (rows from the
+// bottom, four bytes a pixel).
+extern "C" EMSCRIPTEN_KEEPALIVE void DrawFrameFromState(const std::uint8_t* state, int length,
+                                                        std::uint8_t* pixels) {
+  SetEngineState(state, static_cast<std::size_t>(length));
+  ParticlePass();
+  window->windowDC.SwapBuffers();
+  ReadFrame(FrameWidth, FrameHeight, pixels);
+}
+
+int main() {
+  WriteLopsidedSprite();
+  // Never destroyed: the page's runtime stays for the test to call.
+  auto* application = new platform::Application;
+  application->Initialize();
+  window = new FrameWindow;
+  CreateRenderContext(*window, *window);
+  window->Show();
+  SetProjection(window->ClientWidth(), window->ClientHeight());
+  EM_ASM(window.frameReplay = ({width : $0, height : $1}), window->ClientWidth(),
+         window->ClientHeight());
+  return 0;
+}
