@@ -9,6 +9,10 @@ const {
   statusLine,
 } = require('./page.js');
 
+// Passes until every particle of the seeding has been reborn: a lifetime of 1 at the least decay,
+// 0.003 a pass.
+const LongestLife = 334;
+
 const cases = {
   async glowsAndAnimates(browser, url) {
     const page = await openPage(browser, url);
@@ -34,13 +38,25 @@ const cases = {
   },
 
   async pageDownShrinksTheCloudAndDoesNotScroll(browser, url) {
-    const page = await settledPage(browser, url);
+    const page = await runningPage(browser, url);
+    // Every particle reborn at least once: before that, the seeding's wide spray, gone off the
+    // canvas, comes back into view from farther off.
+    await framesPass(page, LongestLife);
     // Room to scroll, so that a Page Down the browser took would show.
     await page.evaluate(() => document.body.insertAdjacentHTML('beforeend',
         '<div style="height: 4000px"></div>'));
-    const before = await averageLight(page);
+    // The same particles at both depths, one pass apart: the cloud's own spread swings by a third
+    // over a few hundred passes, and the keys take the browser as many as its speed allows. With
+    // the focus taken no frame runs; each paint draws one pass.
+    await page.evaluate(() => window.dispatchEvent(new Event('blur')));
+    const paint = async () => {
+      await page.evaluate(() => document.dispatchEvent(new Event('visibilitychange')));
+      await browserFrames(page, 2);
+      return light(page);
+    };
+    const before = await paint();
     await pressTimes(page, 'PageDown', 200);  // the view from 40 to 60 units away
-    const after = await averageLight(page);
+    const after = await paint();
     assert.ok(after.spread < before.spread * 0.85,
         `the cloud shrinks: spread ${before.spread.toFixed(1)} -> ${after.spread.toFixed(1)}`);
     assert.equal(await page.evaluate(() => window.scrollY), 0, 'the page has not scrolled');
