@@ -20,7 +20,7 @@
 //     drawing buffer not kept once shown); the program's OpenGL 1.1 and GLU calls through the
 //     page's own renderer (webgl_calls.h). A lost context: the form is inactive meanwhile (no
 //     frames) and the page says so in a line; the restore is allowed, and on it the renderer
-//     starts again, OnGLContextRestored runs, then a paint.
+//     starts again, OnGLContextRestored runs, then a paint (and, without the focus, nothing more).
 //   Bitmap: files from Emscripten's in-memory file system, where the page's "particle.bmp" lies in
 //     the current folder.
 //   Boxes: the browser's alert, modal, the caption as its first line.

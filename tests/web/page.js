@@ -67,7 +67,9 @@ async function startBrowser() {
 
 // Counts the animation-frame callbacks (window.programFrames) and interval callbacks
 // (window.programTicks) the page's own code runs; the tests' own frames (window.browserFrame) are
-// not counted.
+// not counted. While window.holdProgramFrames() is in force, until
+// window.releaseProgramFrames(), the program's frame requests wait, as in a browser that gives
+// it no frames: a test can so look at what a paint alone drew, however slow the machine.
 function countProgramFrames() {
   const request = window.requestAnimationFrame.bind(window);
   const every = window.setInterval.bind(window);
@@ -77,11 +79,23 @@ function countProgramFrames() {
     callback(...values);
   }, ...rest);
   window.programFrames = 0;
-  window.requestAnimationFrame = (callback) => request((time) => {
-    window.programFrames += 1;
-    callback(time);
-  });
+  let held = null;  // while frames are held: the program's requests, waiting
+  window.requestAnimationFrame = (callback) => {
+    const frame = (time) => {
+      window.programFrames += 1;
+      callback(time);
+    };
+    if (!held) return request(frame);
+    held.push(frame);
+    return 0;
+  };
   window.browserFrame = () => new Promise((resolve) => request(resolve));
+  window.holdProgramFrames = () => { held = held || []; };
+  window.releaseProgramFrames = () => {
+    const waiting = held || [];
+    held = null;
+    waiting.forEach(request);
+  };
 }
 
 // Every tab opened since the last call of takeOpenedPages.
@@ -215,6 +229,17 @@ async function framesPass(page, count) {
       async () => (await programFrames(page)) >= start + count);
 }
 
+// Holds the program's animation frames (countProgramFrames) once the frame it asked for before
+// has run and shows.
+async function holdFrames(page) {
+  await page.evaluate(() => window.holdProgramFrames());
+  await browserFrames(page, 2);
+}
+
+async function releaseFrames(page) {
+  await page.evaluate(() => window.releaseProgramFrames());
+}
+
 // The mean of `samples` readings of the light, each a few frames after the last, and the canvas's
 // size.
 async function averageLight(page, samples = 6) {
@@ -311,6 +336,6 @@ function runCases(cases) {
 
 module.exports = {
   serveFolder, startBrowser, openPage, canvasShot, light, waitFor, browserFrames, programFrames,
-  framesPass, averageLight, lightOfTheStepAfter, pressTimes, runCases, Glowing, StillFrames,
+  framesPass, holdFrames, releaseFrames, averageLight, lightOfTheStepAfter, pressTimes, runCases, Glowing, StillFrames,
   runningPage, settledPage, statusLine,
 };

@@ -4,9 +4,9 @@
 
 const assert = require('assert/strict');
 const {
-  openPage, light, waitFor, browserFrames, programFrames, framesPass, averageLight,
-  lightOfTheStepAfter, pressTimes, runCases, Glowing, StillFrames, runningPage, settledPage,
-  statusLine,
+  openPage, light, waitFor, browserFrames, programFrames, framesPass, holdFrames, releaseFrames,
+  averageLight, lightOfTheStepAfter, pressTimes, runCases, Glowing, StillFrames, runningPage,
+  settledPage, statusLine,
 } = require('./page.js');
 
 // Passes until every particle of the seeding has been reborn: a lifetime of 1 at the least decay,
@@ -221,30 +221,53 @@ const cases = {
     }
   },
 
+  // Lost twice, so that the renderer's set-up runs a third time on the page: given back once with
+  // the focus and once without, when the restore's paint is all until the focus comes back.
   async aLostContextStopsTheCloudAndItsRestoreBringsItBack(browser, url) {
     const page = await settledPage(browser, url);
-    const before = await averageLight(page);
     await page.evaluate(() => {
       window.losing = document.getElementById('canvas').getContext('webgl')
           .getExtension('WEBGL_lose_context');
-      window.losing.loseContext();
     });
-    await waitFor(page, 'the page to say the drawing is lost',
-        async () => (await statusLine(page)).includes('taken the drawing away'));
-    const stopped = await programFrames(page);
-    await browserFrames(page, StillFrames);
-    assert.equal(await programFrames(page), stopped, 'no frames while the context is lost');
-    await page.evaluate(() => window.losing.restoreContext());
-    await waitFor(page, 'the line to go', async () => (await statusLine(page)) === '');
-    await waitFor(page, 'the cloud to glow again', async () => (await light(page)).mean > Glowing);
-    // Where the engine stood: the settled fountain, not a new burst gathered at the centre.
-    const after = await averageLight(page);
-    assert.ok(after.spread > before.spread * 0.75 && after.spread < before.spread * 1.3,
-        `the cloud goes on as it was: spread ${before.spread.toFixed(1)} -> ` +
-        `${after.spread.toFixed(1)}`);
-    assert.ok(Math.abs(after.centreX - 320) < 60 && after.centreY > 240,
-        `with the projection of the canvas: centre (${after.centreX.toFixed(0)}, ` +
-        `${after.centreY.toFixed(0)})`);
+    for (const focused of [true, false]) {
+      const when = focused ? 'with the focus' : 'without the focus';
+      // The last frame before the loss, to compare with the restore's paint one pass later.
+      await holdFrames(page);
+      const before = await light(page);
+      if (!focused) await page.evaluate(() => window.dispatchEvent(new Event('blur')));
+      await page.evaluate(() => window.losing.loseContext());
+      await waitFor(page, `the page to say the drawing is lost (${when})`,
+          async () => (await statusLine(page)).includes('taken the drawing away'));
+      await releaseFrames(page);
+      await browserFrames(page, 2);
+      const stopped = await programFrames(page);
+      await browserFrames(page, StillFrames);
+      assert.equal(await programFrames(page), stopped, `no frames while the context is lost (${when})`);
+      if (focused) await holdFrames(page);
+      await page.evaluate(() => window.losing.restoreContext());
+      await waitFor(page, `the line to go (${when})`, async () => (await statusLine(page)) === '');
+      await waitFor(page, `the cloud to glow again (${when})`,
+          async () => (await light(page)).mean > Glowing);
+      const after = await light(page);
+      // The texture, the blend and the projection made again, and the engine where it stood.
+      for (const what of ['mean', 'spread', 'red', 'green']) {
+        assert.ok(Math.abs(after[what] - before[what]) <= 0.08 * before[what],
+            `${when}: the cloud as it was, ${what} ${before[what].toFixed(2)} -> ` +
+            `${after[what].toFixed(2)}`);
+      }
+      assert.ok(Math.hypot(after.centreX - before.centreX, after.centreY - before.centreY) < 8,
+          `${when}: the cloud where it was, (${before.centreX.toFixed(0)}, ` +
+          `${before.centreY.toFixed(0)}) -> (${after.centreX.toFixed(0)}, ${after.centreY.toFixed(0)})`);
+      if (focused) {
+        await releaseFrames(page);
+      } else {
+        await browserFrames(page, StillFrames);
+        assert.equal(await programFrames(page), stopped, 'without the focus the restore is one paint');
+        await page.evaluate(() => window.dispatchEvent(new Event('focus')));
+      }
+      await framesPass(page, 5);
+      assert.notDeepEqual(await light(page), after, `${when}: the animation goes on`);
+    }
   },
 
   async theSamePictureAsTheLinuxBuildOnMesa(browser, url) {
