@@ -1,7 +1,8 @@
 // The page's benchmarks in the same headless Chromium as its tests (SwiftShader's software WebGL),
 // in one run: the frame figures from the benchmark page (bench/frame_bench_web.cpp), the time the
-// program's page spends inside its animation-frame callback, the CPU the browser uses for the program's page while it has the focus and while it has not, and the
-// page's weight (every file the page loads, gzip -9). Prints a Markdown table.
+// program's page spends inside its animation-frame callback, the CPU the browser uses for the
+// program's page while it has the focus and while it has not, and the page's weight (every file
+// the page loads, gzip -9). Prints a Markdown table.
 // Usage: node bench/web_bench.js BUILD_FOLDER (a build with -DPARTICLES_BENCHMARKS=ON).
 'use strict';
 
