@@ -222,11 +222,22 @@ function programFrames(page) {
   return page.evaluate(() => window.programFrames);
 }
 
-// Waits until the program has drawn `count` more frames.
-async function framesPass(page, count) {
+// Waits until the program has drawn `count` more frames, however slowly; fails only when it
+// stops drawing for `seconds`.
+async function framesPass(page, count, seconds = 120) {
   const start = await programFrames(page);
-  await waitFor(page, `${count} frames of the program`,
-      async () => (await programFrames(page)) >= start + count);
+  let drawn = start, lastDrawn = Date.now();
+  while (drawn < start + count) {
+    await page.evaluate(() => window.browserFrame());
+    const now = await programFrames(page);
+    if (now > drawn) {
+      drawn = now;
+      lastDrawn = Date.now();
+    } else if (Date.now() - lastDrawn > seconds * 1000) {
+      throw new Error(`waited ${seconds} s for a frame of the program (${drawn - start} of ` +
+          `${count} drawn)`);
+    }
+  }
 }
 
 // Holds the program's animation frames (countProgramFrames) once the frame it asked for before
