@@ -1,8 +1,7 @@
 // The page's benchmarks in the same headless Chromium as its tests (SwiftShader's software WebGL),
-// in one run: the frame figures from the benchmark page (bench/frame_bench_web.cpp), the time the
-// program's page spends inside its animation-frame callback, the CPU the browser uses for the
-// program's page while it has the focus and while it has not, and the page's weight (every file
-// the page loads, gzip -9). Prints a Markdown table.
+// in one run: the frame figures from the benchmark page (bench/frame_bench_web.cpp), the CPU the
+// browser uses for the program's page while it has the focus and while it has not, and the
+// page's weight (every file the page loads, gzip -9). Prints a Markdown table.
 // Usage: node bench/web_bench.js BUILD_FOLDER (a build with -DPARTICLES_BENCHMARKS=ON).
 'use strict';
 
@@ -51,30 +50,6 @@ async function cpuLoad(browser, seconds) {
   return (cpuTicks(pid) - start) / Ticks / ((Date.now() - started) / 1000);
 }
 
-// Runs in the page before its scripts: the time inside each animation-frame callback, in
-// window.callbackMs.
-function timeFrameCallbacks() {
-  const request = window.requestAnimationFrame.bind(window);
-  window.callbackMs = [];
-  window.requestAnimationFrame = (callback) => request((time) => {
-    const start = performance.now();
-    callback(time);
-    window.callbackMs.push(performance.now() - start);
-  });
-}
-
-// The mean and the median of the callback's time over `frames` frames of the program.
-async function callbackTime(page, frames) {
-  await page.evaluate(() => { window.callbackMs = []; });
-  await framesPass(page, frames);
-  const times = await page.evaluate(() => window.callbackMs);
-  times.sort((a, b) => a - b);
-  return {
-    mean: times.reduce((sum, time) => sum + time, 0) / times.length,
-    median: times[Math.floor(times.length / 2)],
-  };
-}
-
 function gzipBytes(folder) {
   return PageFiles.reduce((sum, file) =>
     sum + zlib.gzipSync(fs.readFileSync(path.join(folder, file)), {level: 9}).length, 0);
@@ -90,9 +65,8 @@ async function main() {
       () => bench.evaluate(() => window.benchFigures), 240);
   await bench.close();
 
-  const page = await openPage(browser, server.url, {beforeLoad: timeFrameCallbacks});
+  const page = await openPage(browser, server.url);
   await framesPass(page, 60);
-  const callback = await callbackTime(page, 600);
   const focused = await cpuLoad(browser, 5);
   await page.evaluate(() => window.dispatchEvent(new Event('blur')));
   const unfocused = await cpuLoad(browser, 10);
@@ -110,9 +84,6 @@ async function main() {
     ['b/a', (f.program / f.bare).toFixed(2)],
     ['operator new in 1000 passes (target: 0)', f.allocations],
     ['wasm heap bytes more in use after 1000 passes (target: 0)', f.heapGrowth],
-    ['program page: time inside the animation-frame callback, mean over 600 frames, ms',
-      callback.mean.toFixed(3)],
-    ['program page: the same, median, ms', callback.median.toFixed(3)],
     ['browser CPU, page focused, s per wall s over 5 s', focused.toFixed(3)],
     ['browser CPU, page not focused, s per wall s over 10 s', unfocused.toFixed(3)],
     ['browser CPU, a blank page instead, s per wall s over 10 s', idle.toFixed(3)],
