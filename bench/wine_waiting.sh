@@ -6,11 +6,12 @@
 # Usage: bench/wine_waiting.sh BUILD_DIR
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
+source "$source_dir/scripts/lib/wine-prefix.sh"
 build=$(cd "$1" && pwd)
 rerun_on_virtual_display "$0" "$@"
 export WINEDEBUG=-all
 work=$(mktemp -d)
-trap 'kill -9 $(jobs -p) 2>/dev/null || true; wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'kill -9 $(jobs -p) 2>/dev/null || true; stop_wine_prefix "$WINEPREFIX"; rm -rf "$work"' EXIT
 cp "$source_dir/assets/particle.bmp" "$work/"
 
 (cd "$work" && exec wine "$build/particles.exe") &

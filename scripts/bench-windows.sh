@@ -11,7 +11,7 @@ build_dir=build-bench-windows
 BUILD_DIR=$build_dir scripts/build-windows.sh -DPARTICLES_BENCHMARKS=ON -DBUILD_TESTING=OFF \
   -DCMAKE_BUILD_TYPE=Release >/dev/null
 export WINEPREFIX="$PWD/$build_dir/wine-prefix"
-on_virtual_display bash -c "source scripts/lib/wine-prefix.sh && make_wine_prefix '$WINEPREFIX'"
-trap 'wineserver -k 2>/dev/null || true; rm -rf "$WINEPREFIX"' EXIT
+make_wine_prefix "$WINEPREFIX"
+trap 'end_wine_prefix "$WINEPREFIX"' EXIT
 (cd assets && WINEDEBUG=-all on_virtual_display wine "../$build_dir/bench/frame_bench.exe" .)
 bash bench/wine_waiting.sh "$build_dir"

@@ -10,5 +10,5 @@ build_dir="${BUILD_DIR:-build-web}"
 export NODE_PATH=/usr/share/nodejs
 cmake -S . -B "$build_dir" -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/emscripten.cmake" \
   -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
-cmake --build "$build_dir" -j 8
+cmake --build "$build_dir" -j "$(nproc)"
 echo "Built $build_dir/index.html and $(ls "$build_dir"/particles-*-web.zip)"

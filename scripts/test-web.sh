@@ -12,7 +12,7 @@ build_dir="${BUILD_DIR:-build-web}"
 echo "== Web build"
 BUILD_DIR="$build_dir" scripts/build-web.sh -DBUILD_TESTING=ON >/dev/null
 echo "== Unit tests under node"
-(cd "$build_dir" && ctest --output-on-failure --timeout 300 -j 8)
+(cd "$build_dir" && ctest --output-on-failure --timeout 300 -j "$(nproc)")
 echo "== The Linux build's frames on Mesa, for the page's same-picture test"
 source scripts/lib/virtual-display.sh
 BUILD_DIR="${NATIVE_BUILD_DIR:-build}" scripts/build.sh >/dev/null

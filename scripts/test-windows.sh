@@ -12,8 +12,8 @@ prefix="$PWD/$build_dir/wine-prefix"
 echo "== Windows build"
 BUILD_DIR="$build_dir" scripts/build-windows.sh -DPARTICLES_WINE_PREFIX="$prefix" >/dev/null
 echo "== A Wine prefix"
-on_virtual_display bash -c "source scripts/lib/wine-prefix.sh && make_wine_prefix '$prefix'"
-trap 'WINEPREFIX="$prefix" wineserver -k 2>/dev/null || true; rm -rf "$prefix"' EXIT
+make_wine_prefix "$prefix"
+trap 'end_wine_prefix "$prefix"' EXIT
 echo "== Windows tests under Wine"
 (cd "$build_dir" && WINEPREFIX="$prefix" on_virtual_display \
   ctest --output-on-failure --timeout 300 -j "$(nproc)")

@@ -10,7 +10,7 @@ source "$(dirname "$0")/lib.sh"
 session="particles-console-$$"
 tmux_() { tmux -L "$session" -f /dev/null "$@"; }
 stop_tmux() { tmux_ kill-server 2>/dev/null || true; }
-trap 'stop_tmux; cleanup' EXIT
+at_exit stop_tmux
 
 # in_console [--without-console] ARGUMENTS...: runs the program with ARGUMENTS through the
 # detached start in a fresh console of its own, in the sprite's folder; the status line

@@ -1,0 +1,60 @@
+# The waits of the end-to-end tests. Every budget of time is given in seconds as on this machine
+# and scaled by PARTICLES_TEST_TIME_SCALE (default 1): where everything runs that many times
+# slower (an emulated machine), the waits allow that many times as long. Sourced, not run.
+#   scaled SECONDS             SECONDS times the scale
+#   wait_until SECONDS CMD...  polls CMD until it succeeds, or fails once the scaled budget is spent
+#   observe SECONDS            lets the scaled SECONDS pass: a window in which a test checks that
+#                              something does not happen, or measures a rate; never a wait for a
+#                              condition, which polls with wait_until
+# The waits on the program itself use the library's pid, shoot, presented_count and fail:
+#   process_ended, expect_exit STATUS [SECONDS], frames_settled, picture_still
+
+time_scale=${PARTICLES_TEST_TIME_SCALE:-1}
+if ! [[ $time_scale =~ ^[0-9]*\.?[0-9]+$ ]] || [[ $time_scale =~ ^[0.]+$ ]]; then
+  echo "PARTICLES_TEST_TIME_SCALE is '$time_scale', not a positive number" >&2
+  exit 2
+fi
+
+scaled() { awk -v seconds="$1" -v scale="$time_scale" 'BEGIN { printf "%g", seconds * scale }'; }
+
+now_ms() { date +%s%3N; }
+
+wait_until() {
+  local deadline
+  deadline=$(($(now_ms) + $(awk -v seconds="$1" -v scale="$time_scale" 'BEGIN { printf "%d", seconds * scale * 1000 }')))
+  shift
+  until "$@"; do
+    [ "$(now_ms)" -lt "$deadline" ] || return 1
+    sleep 0.1
+  done
+}
+
+observe() { sleep "$(scaled "$1")"; }
+
+process_ended() { ! kill -0 "$pid" 2>/dev/null; }
+
+# expect_exit STATUS [SECONDS]: waits up to SECONDS (default 20) for the program to end and
+# checks its exit status.
+expect_exit() {
+  wait_until "${2:-20}" process_ended || fail "the program did not end within $(scaled "${2:-20}") s"
+  local status=0
+  wait "$pid" || status=$?
+  pid=""
+  [ "$status" -eq "$1" ] || fail "exit status $status, expected $1"
+}
+
+# frames_settled: no frame has been presented for a second.
+frames_settled() {
+  local before
+  before=$(presented_count)
+  observe 1
+  [ "$(presented_count)" = "$before" ]
+}
+
+# picture_still: two screenshots a second apart are the same; the later is "$work/still.png".
+picture_still() {
+  shoot "$work/earlier.png"
+  observe 1
+  shoot "$work/still.png"
+  ! images_differ "$work/earlier.png" "$work/still.png"
+}
