@@ -4,13 +4,14 @@
 # would without it. There is no display here, so a program that starts ends with 1 and says that
 # it has no display, as it does with no arguments at all.
 set -euo pipefail
+source "$(dirname "$0")/lib/waits.sh"
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 
 # run ARGUMENTS...: sets status, out and err.
 run() {
   status=0
-  env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 10 "$PROGRAM" "$@" \
+  env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout "$(scaled 10)" "$PROGRAM" "$@" \
     >"$folder/out" 2>"$folder/err" || status=$?
   out=$(cat "$folder/out")
   err=$(cat "$folder/err")

@@ -11,12 +11,7 @@ wait_until 10 picture_still || fail "the animation went on while another window 
 # Under Wine the process measured must be the program itself, not a launcher that waits for it.
 [ "$desktop" != wine ] || grep -q '^particles' "/proc/$pid/comm" ||
   fail "the process watched is $(cat "/proc/$pid/comm"), not the program"
-cpu_before=$(cpu_seconds)
-started=$(date +%s%N)
-sleep 3
-cpu_after=$(cpu_seconds)
-share=$(awk -v a="$cpu_before" -v b="$cpu_after" -v ns="$(($(date +%s%N) - started))" \
-  'BEGIN { print (b - a) / (ns / 1e9) }')
+share=$(cpu_share 3)
 awk -v s="$share" 'BEGIN { exit !(s < 0.05) }' || fail "the waiting program used $share CPU seconds a second"
 
 focus "$window"

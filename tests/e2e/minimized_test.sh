@@ -7,21 +7,11 @@ source "$(dirname "$0")/lib.sh"
 start_program "$(sprite_folder)"
 wait_for_main_window
 focus "$window"
-glowing() { shoot "$work/cloud.png" && awk -v b="$(brightness "$work/cloud.png")" 'BEGIN { exit !(b > 0.002) }'; }
+glowing() { shoot "$work/cloud.png" && shows_cloud "$work/cloud.png"; }
 wait_until 15 glowing || fail "no cloud before minimizing"
 
 # show_window MODE: minimizes or restores the window; prints whether it is active afterwards.
 show_window() { WINEDEBUG=-all wine "$SHOW_WINDOW" "$1" | tr -d '\r'; }
-
-# cpu_share: the CPU seconds a second the program uses over 3 s.
-cpu_share() {
-  local before after started
-  before=$(cpu_seconds)
-  started=$(date +%s%N)
-  sleep 3
-  after=$(cpu_seconds)
-  awk -v a="$before" -v b="$after" -v ns="$(($(date +%s%N) - started))" 'BEGIN { print (b - a) / (ns / 1e9) }'
-}
 
 # Minimized while active it stays active; minimized once another window has the focus it is not.
 for mode in minimize-active minimize; do
@@ -33,7 +23,7 @@ for mode in minimize-active minimize; do
   fi
   activation=$(show_window "$mode")
   [ "$activation" = "$expected" ] || fail "$mode: the minimized window is $activation, expected $expected"
-  share=$(cpu_share)
+  share=$(cpu_share 3)
   awk -v s="$share" 'BEGIN { exit !(s < 0.05) }' || fail "$mode: the minimized program used $share CPU seconds a second"
   echo "$mode: CPU while minimized $share s/s"
 

@@ -6,6 +6,7 @@
 # would also try Wayland, whose library writes a line of its own), and with too few files left
 # to open for a connection (ulimit -n).
 set -euo pipefail
+source "$(dirname "$0")/lib/waits.sh"
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 cp "$SPRITE" "$folder/particle.bmp"
@@ -26,9 +27,11 @@ at_most_files() {
 check() {
   local label=$1 expected=$2
   shift 2
-  local status=0
+  # Reckoned before the files are limited: working it out takes a pipe.
+  local status=0 limit
+  limit=$(scaled 10)
   (cd "$folder" && { [ -z "${open_files:-}" ] || at_most_files "$open_files"; } &&
-    exec env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$@" timeout 10 "$PROGRAM") \
+    exec env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$@" timeout "$limit" "$PROGRAM") \
     >"$folder/out" 2>"$folder/err" || status=$?
   [ "$status" -eq 1 ] || { echo "FAIL ($label): exit status $status, expected 1"; exit 1; }
   [ "$(wc -l <"$folder/err")" -eq 1 ] || { echo "FAIL ($label): expected one line, got:"; cat "$folder/err"; exit 1; }

@@ -18,7 +18,7 @@ xdotool windowsize "$window" 640 480
 restored() { xwininfo -id "$window" | grep -q "Height: 480$"; }
 wait_until 5 restored || fail "the window did not get its size back"
 focus "$window"
-lit() { shoot "$work/after.png"; awk -v b="$(brightness "$work/after.png")" 'BEGIN { exit !(b > 0.002) }'; }
+lit() { shoot "$work/after.png" && shows_cloud "$work/after.png"; }
 wait_until 10 lit || fail "nothing drawn after the resize"
 
 xdotool windowsize "$window" 900 400

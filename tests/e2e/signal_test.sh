@@ -22,11 +22,10 @@ case $state in
   *) fail "unknown state '$state'" ;;
 esac
 
-sent=$(date +%s%N)
+sent=$(now_ms)
 kill -s "$signal" "$pid"
-expect_exit 0
-elapsed_ms=$((($(date +%s%N) - sent) / 1000000))
-[ "$elapsed_ms" -lt 3000 ] || fail "SIG$signal took ${elapsed_ms} ms to end the program"
+expect_exit 0 3
+elapsed_ms=$(($(now_ms) - sent))
 if [ "$state" = message_box ]; then
   box_gone() { [ -z "$(window_titled "$title")" ]; }
   wait_until 5 box_gone || fail "the message box outlived the program"

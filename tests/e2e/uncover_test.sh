@@ -12,12 +12,9 @@ kill "$other_pid"
 open_other_window -bg red -fg red -geometry 500x300+150+120
 focus "$other"
 xdotool windowmove --sync "$other" 700 520
-# Pixels of the covering window's pure red: the cloud's pink always has some green.
-red_share() { convert "$1" -fx 'r > 0.8 && g < 0.2 && b < 0.2' -format '%[fx:mean]' info:; }
 uncovered() { shoot "$work/uncovered.png"; [ "$(red_share "$work/uncovered.png")" = 0 ]; }
 wait_until 5 uncovered || fail "the covering window's pixels stayed in ours: red share $(red_share "$work/uncovered.png")"
-awk -v b="$(brightness "$work/uncovered.png")" 'BEGIN { exit !(b > 0.002) }' ||
-  fail "the uncovered window does not show the cloud"
+shows_cloud "$work/uncovered.png" || fail "the uncovered window does not show the cloud"
 images_differ "$work/before.png" "$work/uncovered.png" || fail "the paint did not advance the cloud"
 wait_until 10 picture_still || fail "the animation went on after the paint"
 

@@ -15,13 +15,9 @@ wait_until 5 xdotool windowactivate --sync "$other" || true
 wait_until 10 frames_settled || fail "frames went on while the covering window had the focus"
 
 xdotool windowmove --sync "$other" 700 520
-# Pixels of the covering window's pure red: the cloud's pink always has some green.
-red_share() { convert "$1" -fx 'r > 0.8 && g < 0.2 && b < 0.2' -format '%[fx:mean]' info:; }
 uncovered() { shoot "$work/uncovered.png"; [ "$(red_share "$work/uncovered.png")" = 0 ]; }
 wait_until 5 uncovered || fail "the covering window's pixels stayed in ours: red share $(red_share "$work/uncovered.png")"
-shoot "$work/uncovered.png"
-awk -v b="$(brightness "$work/uncovered.png")" 'BEGIN { exit !(b > 0.002) }' ||
-  fail "the uncovered window does not show the cloud"
+shows_cloud "$work/uncovered.png" || fail "the uncovered window does not show the cloud"
 
 wmctrl -i -c "$window"
 expect_exit 0

@@ -48,12 +48,10 @@ focus "$window"
 # Particles reborn since start-up take palette row 0, (1.0, 0.5, 0.5): red twice green, green as blue.
 lit_in_row_0() {
   shoot "$work/cloud.png"
-  [ "$(brightness "$work/cloud.png" | awk '{ print ($1 > 0.002) }')" = 1 ] && tint_is "$work/cloud.png" 2 1
+  shows_cloud "$work/cloud.png" && tint_is "$work/cloud.png" 2 1
 }
 wait_until 15 lit_in_row_0 || fail "no glowing particles in the first palette row: tint $(tint "$work/cloud.png")"
 
-started=$(date +%s%N)
-quit_with_escape
-elapsed_ms=$((($(date +%s%N) - started) / 1000000))
-[ "$elapsed_ms" -lt 5000 ] || fail "Escape took ${elapsed_ms} ms to end the program"
+# Promptly: the program does not wait for anything more to happen before it ends.
+quit_with_escape 5
 echo "window test passed"
