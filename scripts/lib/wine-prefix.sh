@@ -8,7 +8,7 @@
 #                             the unchanging files are shared (hard links, so on the same file
 #                             system) and the registry files, which Wine rewrites, are its own.
 #   stop_wine_prefix FOLDER   ends every Windows process of the prefix FOLDER and its server.
-#   end_wine_prefix FOLDER    stops the prefix FOLDER and removes it.
+#   end_wine_prefix FOLDER    stops the prefix FOLDER and removes it (nothing, for an empty name).
 # Each names its prefix: none acts on a WINEPREFIX it inherits, which may be another's.
 source "$(dirname "${BASH_SOURCE[0]}")/virtual-display.sh"
 
@@ -44,12 +44,12 @@ copy_wine_prefix() {
 # The server ends its processes with SIGKILL; a server that does not answer within a minute is
 # reported, not waited for.
 stop_wine_prefix() {
-  [ -d "$1" ] || return 0
+  [ -n "$1" ] && [ -d "$1" ] || return 0
   WINEPREFIX="$1" timeout 60 wineserver -k 2>/dev/null ||
     [ $? -ne 124 ] || echo "the Wine server of $1 did not end within a minute" >&2
 }
 
 end_wine_prefix() {
   stop_wine_prefix "$1"
-  rm -rf "$1"
+  [ -z "$1" ] || rm -rf "$1"
 }

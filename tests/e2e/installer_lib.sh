@@ -73,5 +73,5 @@ start_from_shortcut() {
   wait_until 30 found_program_in_prefix || fail "the program did not start from the shortcut"
   wait_for_main_window
   program=$pid
-  pid=$launcher
+  watch_program "$launcher"
 }

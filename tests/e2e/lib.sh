@@ -15,7 +15,6 @@ source "$library/waits.sh"
 source "$library/pictures.sh"
 
 work=$(mktemp -d)
-pid=""
 window=""
 desktop=${DESKTOP:-}
 
@@ -28,7 +27,7 @@ at_exit() {
   undo_steps+=("$step")
 }
 cleanup() {
-  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill -9 "$pid" 2>/dev/null || true; fi
+  process_ended || kill -9 "$pid" 2>/dev/null || true
   local step
   for ((step = ${#undo_steps[@]} - 1; step >= 0; step--)); do
     eval "${undo_steps[step]}" || true
@@ -147,8 +146,16 @@ cpu_seconds() {
 }
 
 # quit_with_escape [SECONDS]: Escape ends the program with status 0 within SECONDS (default 20).
+# Where the desktop can lose a key pressed while it moves its keyboard focus (keys_may_be_lost),
+# the window is focused and Escape pressed again, a second apart, until the program ends.
 quit_with_escape() {
   focus "$window"
   xdotool key Escape
+  if [ "$keys_may_be_lost" = 1 ]; then
+    escape_again() {
+      process_ended || { focus "$window" && xdotool key Escape && wait_until 1 process_ended; }
+    }
+    wait_until "${1:-20}" escape_again || true
+  fi
   expect_exit 0 "${1:-}"
 }

@@ -29,7 +29,7 @@ for mode in minimize-active minimize; do
 
   [ "$(show_window restore)" = active ] || fail "$mode: the restored window is not active"
   wait_until 10 glowing || fail "$mode: the restored window shows no cloud"
-  kill -0 "$pid" || fail "$mode: the program ended"
+  ! process_ended || fail "$mode: the program ended"
   [ -z "${other_pid:-}" ] || kill "$other_pid"
 done
 quit_with_escape

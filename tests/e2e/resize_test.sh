@@ -12,7 +12,7 @@ focus "$window"
 xdotool windowsize --sync "$window" 640 1 || xdotool windowsize "$window" 640 1
 flat() { xwininfo -id "$window" | grep -q "Height: 1$"; }
 wait_until 5 flat || fail "the window did not shrink"
-kill -0 "$pid" || fail "the program ended when its window lost its height"
+! process_ended || fail "the program ended when its window lost its height"
 
 xdotool windowsize "$window" 640 480
 restored() { xwininfo -id "$window" | grep -q "Height: 480$"; }

@@ -28,6 +28,6 @@ wait_until 60 further_right 320 || fail "Right did not tilt the spray: centre at
 for key in Up Down KP_Add KP_Subtract KP_Down KP_Left KP_Right Prior Next; do
   xdotool key "$key"
 done
-kill -0 "$pid" || fail "the program ended while taking the keys"
+! process_ended || fail "the program ended while taking the keys"
 quit_with_escape
 echo "wayland test passed"

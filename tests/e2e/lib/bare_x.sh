@@ -7,6 +7,7 @@
 #   last_viewport                        the last viewport the program set
 #   wait_for_main_window                 sets window once the program's window shows
 #   focus WINDOW, shoot FILE             the keyboard focus; a screenshot of the program's window
+#   keys_may_be_lost                     1 where a key pressed as the focus moves can go astray
 #   window_titled TITLE                  the top-level window with exactly this title
 #   open_other_window XMESSAGE_OPTIONS   another window (xmessage); sets other and other_pid
 #   describe_program_state               on a failure: the X error met, where the program is
@@ -22,7 +23,7 @@ start_program() {
   shift
   (cd "$folder" && exec env LD_PRELOAD="$GL_PROBE" PARTICLES_PRESENTED_FILE="$work/presented" \
     "${desktop_environment[@]}" "$@" "$PROGRAM" "${program_arguments[@]}" >"$work/stdout" 2>"$work/stderr") &
-  pid=$!
+  watch_program $!
 }
 presented_count() { cat "$work/presented" 2>/dev/null || echo 0; }
 # The last viewport the program set, as the probe writes it: "viewport X Y WIDTH HEIGHT".
@@ -42,6 +43,7 @@ main_window_appeared() { window=$(main_window_id) && [ -n "$window" ]; }
 wait_for_main_window() { wait_until 30 main_window_appeared || fail "no window appeared"; }
 
 focus() { xdotool windowfocus --sync "$1"; }
+keys_may_be_lost=0
 shoot() { import -window "$window" "$1"; }
 
 window_titled() {
@@ -74,7 +76,7 @@ describe_program_state() {
 }
 
 program_backtrace() {
-  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
+  if ! process_ended; then
     echo "where the program is:" >&2
     timeout "$(scaled 20)" gdb -p "$pid" -batch -ex "thread 1" -ex "bt 20" 2>/dev/null | grep -E "^#" >&2 || true
   fi

@@ -6,8 +6,11 @@
 #   observe SECONDS            lets the scaled SECONDS pass: a window in which a test checks that
 #                              something does not happen, or measures a rate; never a wait for a
 #                              condition, which polls with wait_until
-# The waits on the program itself use the library's pid, shoot, presented_count and fail:
-#   process_ended, expect_exit STATUS [SECONDS], frames_settled, picture_still
+# The program the test watches, pid (none: empty), is known by its start as well as its number, so
+# that a number the system has given to another process since is not taken for it:
+#   watch_program PID, process_ended
+# The waits on the program use the library's shoot, presented_count and fail:
+#   expect_exit STATUS [SECONDS], frames_settled, picture_still
 
 time_scale=${PARTICLES_TEST_TIME_SCALE:-1}
 if ! [[ $time_scale =~ ^[0-9]*\.?[0-9]+$ ]] || [[ $time_scale =~ ^[0.]+$ ]]; then
@@ -31,7 +34,15 @@ wait_until() {
 
 observe() { sleep "$(scaled "$1")"; }
 
-process_ended() { ! kill -0 "$pid" 2>/dev/null; }
+pid=""
+watch_program() {
+  pid=$1
+  program_start=$(process_start "$pid")
+}
+# The process's start, in clock ticks since the system's (the 22nd field; the name before it, in
+# parentheses, may hold spaces).
+process_start() { awk '{ sub(/.*\) /, ""); print $20 }' "/proc/$1/stat" 2>/dev/null || true; }
+process_ended() { [ -z "$pid" ] || [ "$(process_start "$pid")" != "$program_start" ]; }
 
 # expect_exit STATUS [SECONDS]: waits up to SECONDS (default 20) for the program to end and
 # checks its exit status.

@@ -55,7 +55,9 @@ wait_for_main_window() { wait_until 30 wayland_window_appeared || fail "no windo
 
 # Keys reach the focused Wayland window while weston's own X window has the X focus; and since
 # weston can lose track of its focused window while another X window (a message box) has the X
-# focus, the program's window is also clicked, as a user would.
+# focus, the program's window is also clicked, as a user would. A key pressed just after a box
+# has closed can still miss the window (seen once in a few dozen runs).
+keys_may_be_lost=1
 focus() {
   if [ "$1" != "$window" ]; then
     xdotool windowfocus --sync "$1"

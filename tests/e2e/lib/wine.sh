@@ -19,7 +19,7 @@ start_program() {
   local folder=$1
   shift
   (cd "$folder" && exec env "$@" wine "$PROGRAM" "${program_arguments[@]}" >"$work/stdout" 2>"$work/stderr") &
-  pid=$!
+  watch_program $!
 }
 
 # A program started by another Windows program is found by its name among the processes of this
@@ -29,7 +29,7 @@ found_program_in_prefix() {
   pid=""
   for candidate in $(pgrep -x "$(basename "$PROGRAM")"); do
     if tr '\0' '\n' 2>/dev/null <"/proc/$candidate/environ" | grep -qx "WINEPREFIX=$WINEPREFIX"; then
-      pid=$candidate
+      watch_program "$candidate"
       return 0
     fi
   done
