@@ -50,7 +50,8 @@ lit_in_row_0() {
   shoot "$work/cloud.png"
   shows_cloud "$work/cloud.png" && tint_is "$work/cloud.png" 2 1
 }
-wait_until 15 lit_in_row_0 || fail "no glowing particles in the first palette row: tint $(tint "$work/cloud.png")"
+wait_until 15 lit_in_row_0 ||
+  fail "no glowing particles in the first palette row: tint $(tint "$work/cloud.png") after $(($(presented_count) / 1000)) passes; the focus is on $(xdotool getwindowfocus 2>&1), the window is $window"
 
 # Promptly: the program does not wait for anything more to happen before it ends.
 quit_with_escape 5

@@ -22,12 +22,17 @@ scaled() { awk -v seconds="$1" -v scale="$time_scale" 'BEGIN { printf "%g", seco
 
 now_ms() { date +%s%3N; }
 
+# A check can take long on a loaded machine (a screenshot and its measure, a second or more): the
+# verdict is the first check that passes or the first that fails having begun once the budget was
+# spent, so that the program always has the whole budget, however few checks fit into it.
 wait_until() {
-  local deadline
+  local deadline began
   deadline=$(($(now_ms) + $(awk -v seconds="$1" -v scale="$time_scale" 'BEGIN { printf "%d", seconds * scale * 1000 }')))
   shift
-  until "$@"; do
-    [ "$(now_ms)" -lt "$deadline" ] || return 1
+  while :; do
+    began=$(now_ms)
+    ! "$@" || return 0
+    [ "$began" -lt "$deadline" ] || return 1
     sleep 0.1
   done
 }
