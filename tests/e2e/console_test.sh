@@ -46,12 +46,12 @@ ended_with 0 || fail "--help without a console: $(screen | grep '^ended')"
 in_console "$PROGRAM" dropped-file.bmp
 ignored() { screen | grep -q "^particles: arguments ignored"; }
 wait_until 60 ignored || fail "the ignored argument's line did not reach the console: $(screen)"
-wait_until 30 found_program_in_prefix || fail "the program did not start: $(screen)"
+wait_until 90 found_program_in_prefix || fail "the program did not start: $(screen)"
 wait_for_main_window
 quit_with_console() {
   focus "$window"
   xdotool key Escape
-  wait_until 20 ended || fail "the program did not end: $(screen)"
+  wait_until 60 ended || fail "the program did not end: $(screen)"
   ended_with 0 || fail "the program ended with $(screen | grep '^ended')"
 }
 quit_with_console

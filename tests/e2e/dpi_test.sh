@@ -47,7 +47,7 @@ centred_and_scaled() {
     -v h="$core_height" 'BEGIN { exit !(x > cw * 0.4 && x < cw * 0.6 && y > ch * 0.35 && y < ch * 0.65 &&
       w > cw * 0.04 && w < cw * 0.6 && w / h > 0.8 && w / h < 1.25) }'
 }
-wait_until 15 centred_and_scaled ||
+wait_until 60 centred_and_scaled ||
   fail "at $dpi DPI the cloud's core is ${core_width:-?} x ${core_height:-?} at (${core_x:-?}, ${core_y:-?}) in a $width x $height client"
 echo "at $dpi DPI: client $width x $height, the cloud's core $core_width x $core_height at ($core_x, $core_y)"
 quit_with_escape

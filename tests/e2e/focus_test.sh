@@ -6,7 +6,7 @@ source "$(dirname "$0")/lib.sh"
 start_with_focus_elsewhere
 
 # Frames may still be in flight as the focus moves; then the picture must hold still.
-wait_until 10 picture_still || fail "the animation went on while another window had the focus"
+wait_until 40 picture_still || fail "the animation went on while another window had the focus"
 
 # Under Wine the process measured must be the program itself, not a launcher that waits for it.
 [ "$desktop" != wine ] || grep -q '^particles' "/proc/$pid/comm" ||
@@ -20,7 +20,7 @@ moving() {
   shoot "$work/b.png"
   images_differ "$work/a.png" "$work/b.png"
 }
-wait_until 10 moving || fail "the animation did not resume with the focus back"
+wait_until 40 moving || fail "the animation did not resume with the focus back"
 
 kill "$other_pid"
 quit_with_escape

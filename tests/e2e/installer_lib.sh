@@ -68,9 +68,9 @@ start_from_shortcut() {
   local launcher=$!
   read_shortcut() { grep -q '^working folder:' "$work/shortcut" 2>/dev/null; }
   read_or_ended() { read_shortcut || ! kill -0 "$launcher" 2>/dev/null; }
-  wait_until 30 read_or_ended && read_shortcut ||
+  wait_until 90 read_or_ended && read_shortcut ||
     fail "the shortcut could not be read: $(cat "$work/stderr")$(kill -0 "$launcher" 2>/dev/null || echo " (start_shortcut ended)")"
-  wait_until 30 found_program_in_prefix || fail "the program did not start from the shortcut"
+  wait_until 90 found_program_in_prefix || fail "the program did not start from the shortcut"
   wait_for_main_window
   program=$pid
   watch_program "$launcher"

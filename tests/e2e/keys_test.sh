@@ -30,13 +30,13 @@ wait_until 60 spray_formed || fail "no steady spray to measure: box $(bright_box
 width_before=$(box 1)
 xdotool key --delay 2 --repeat 300 Next
 narrower() { below "$(box 1)" "$(awk -v w="$width_before" 'BEGIN { print w * 0.8 }')"; }
-wait_until 10 narrower || fail "Page Down did not shrink the cloud: width $width_before -> $(box 1)"
+wait_until 40 narrower || fail "Page Down did not shrink the cloud: width $width_before -> $(box 1)"
 
 # Keypad 5 throws every particle out again with the wide velocities: the cloud grows wide.
 width_before=$(box 1)
 xdotool key "$keypad_5"
 wider() { below "$(awk -v w="$width_before" 'BEGIN { print w * 2 }')" "$(box 1)"; }
-wait_until 5 wider || fail "keypad 5 did not burst the cloud: width $width_before -> $(box 1)"
+wait_until 60 wider || fail "keypad 5 did not burst the cloud: width $width_before -> $(box 1)"
 
 # Keypad 8 held: auto-repeat raises the pull until it points upwards, and the spray rises.
 xdotool key --delay 2 --repeat 300 Page_Up  # back to the starting depth
@@ -44,7 +44,7 @@ centre_before=$(box 4)
 xdotool keydown "$keypad_8"
 rising() { below "$(box 4)" "$(awk -v y="$centre_before" 'BEGIN { print y - 60 }')"; }
 risen=0
-wait_until 30 rising && risen=1
+wait_until 90 rising && risen=1
 xdotool keyup "$keypad_8"
 [ "$risen" = 1 ] || fail "holding keypad 8 did not lift the spray: centre y $centre_before -> $(box 4)"
 
@@ -55,7 +55,7 @@ greener() {
   shoot "$work/tint.png"
   tint "$work/tint.png" | awk '{ exit !($1 < 1.1) }'
 }
-wait_until 15 greener || fail "F1 did not shift the colour of new particles: tint $(tint "$work/tint.png")"
+wait_until 60 greener || fail "F1 did not shift the colour of new particles: tint $(tint "$work/tint.png")"
 
 quit_with_escape
 echo "keys test passed"

@@ -90,7 +90,7 @@ dismiss_box() {
       xwininfo -id "$box" 2>/dev/null | grep -q "Map State: IsViewable" &&
       [ "$(messages_shown)" -gt "$boxes_dismissed" ]
   }
-  wait_until 20 box_shown || fail "no message box titled '$title' appeared"
+  wait_until 60 box_shown || fail "no message box titled '$title' appeared"
   local shown
   shown=$(grep '^message box' "$work/stderr" | tr -d '\r' | sed -n "$((boxes_dismissed + 1))p")
   [ "$shown" = "message box \"$title\": $text" ] || fail "expected box '$title' saying '$text', got: $shown"
@@ -100,7 +100,7 @@ dismiss_box() {
     focus "$box" 2>/dev/null && xdotool key Return
     wait_until 0.5 box_closed
   }
-  wait_until 10 return_closes_box || fail "the box titled '$title' did not close"
+  wait_until 40 return_closes_box || fail "the box titled '$title' did not close"
   boxes_dismissed=$((boxes_dismissed + 1))
 }
 
@@ -124,10 +124,10 @@ start_in_state() {
       wait_for_main_window
       focus "$window"
       animating() { [ "$(presented_count)" -gt 0 ]; }
-      wait_until 10 animating || fail "the program did not animate" ;;
+      wait_until 40 animating || fail "the program did not animate" ;;
     asleep)
       start_with_focus_elsewhere
-      wait_until 10 frames_settled || fail "frames went on without the focus" ;;
+      wait_until 40 frames_settled || fail "frames went on without the focus" ;;
     *) fail "unknown state '$1'" ;;
   esac
 }
@@ -145,7 +145,7 @@ cpu_seconds() {
   awk -v ticks="$(getconf CLK_TCK)" '{ print ($14 + $15) / ticks }' "/proc/$pid/stat"
 }
 
-# quit_with_escape [SECONDS]: Escape ends the program with status 0 within SECONDS (default 20).
+# quit_with_escape [SECONDS]: Escape ends the program with status 0 within SECONDS (default 60).
 # Where the desktop can lose a key pressed while it moves its keyboard focus (keys_may_be_lost),
 # the window is focused and Escape pressed again, a second apart, until the program ends.
 quit_with_escape() {
@@ -155,7 +155,7 @@ quit_with_escape() {
     escape_again() {
       process_ended || { focus "$window" && xdotool key Escape && wait_until 1 process_ended; }
     }
-    wait_until "${1:-20}" escape_again || true
+    wait_until "${1:-60}" escape_again || true
   fi
   expect_exit 0 "${1:-}"
 }

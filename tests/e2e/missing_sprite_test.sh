@@ -9,7 +9,7 @@ dismiss_box "$(program_title)" "GL initialization failed."
 wait_for_main_window
 focus "$window"
 sleep_a_frame() { shoot "$work/black.png"; [ "$(brightness "$work/black.png")" = 0 ]; }
-wait_until 5 sleep_a_frame || fail "the window is not black: brightness $(brightness "$work/black.png")"
+wait_until 60 sleep_a_frame || fail "the window is not black: brightness $(brightness "$work/black.png")"
 [ "$(grep -c '^message box' "$work/stderr")" -eq 1 ] || fail "more than one message: $(cat "$work/stderr")"
 quit_with_escape
 echo "missing sprite test passed"

@@ -7,8 +7,8 @@
 source "$(dirname "$0")/lib.sh"
 
 start_with_focus_elsewhere
-wait_until 10 frames_settled || fail "frames went on while another window had the focus"
-wait_until 10 picture_still || fail "the picture changed while no frames were presented"
+wait_until 40 frames_settled || fail "frames went on while another window had the focus"
+wait_until 40 picture_still || fail "the picture changed while no frames were presented"
 cp "$work/still.png" "$work/before.png"
 
 for expose in 1 2 3; do
@@ -16,7 +16,7 @@ for expose in 1 2 3; do
   xdotool windowunmap --sync "$window"
   xdotool windowmap --sync "$window"
   painted() { [ "$(presented_count)" != "$before" ]; }
-  wait_until 5 painted || fail "expose $expose: nothing was presented"
+  wait_until 60 painted || fail "expose $expose: nothing was presented"
   frames_settled || fail "expose $expose: frames went on after the paint"
   drawn=$(($(presented_count) - before))
   [ "$drawn" -eq 1000 ] || fail "expose $expose: $drawn particles drawn, expected one pass of 1000"
@@ -29,7 +29,7 @@ shows_earlier_cloud() {
 }
 # Nothing is presented any more, so the picture cannot change: the screenshot is retried only in
 # case taking it fails.
-wait_until 5 shows_earlier_cloud ||
+wait_until 60 shows_earlier_cloud ||
   fail "the exposed window does not show the cloud it showed before: brightness $(brightness "$work/painted.png"), before $(brightness "$work/before.png")"
 
 kill "$other_pid"

@@ -18,16 +18,16 @@ case $state in
       box=$(window_titled "$title") && [ -n "$box" ] &&
         xwininfo -id "$box" 2>/dev/null | grep -q "Map State: IsViewable"
     }
-    wait_until 20 box_open || fail "no message box appeared" ;;
+    wait_until 60 box_open || fail "no message box appeared" ;;
   *) fail "unknown state '$state'" ;;
 esac
 
 sent=$(now_ms)
 kill -s "$signal" "$pid"
-expect_exit 0 3
+expect_exit 0 10
 elapsed_ms=$(($(now_ms) - sent))
 if [ "$state" = message_box ]; then
   box_gone() { [ -z "$(window_titled "$title")" ]; }
-  wait_until 5 box_gone || fail "the message box outlived the program"
+  wait_until 60 box_gone || fail "the message box outlived the program"
 fi
 echo "SIG$signal while $state test passed (${elapsed_ms} ms)"

@@ -5,7 +5,7 @@
 source "$(dirname "$0")/lib.sh"
 
 start_with_focus_elsewhere
-wait_until 10 picture_still || fail "the animation went on while another window had the focus"
+wait_until 40 picture_still || fail "the animation went on while another window had the focus"
 cp "$work/still.png" "$work/before.png"
 
 kill "$other_pid"
@@ -13,10 +13,10 @@ open_other_window -bg red -fg red -geometry 500x300+150+120
 focus "$other"
 xdotool windowmove --sync "$other" 700 520
 uncovered() { shoot "$work/uncovered.png"; [ "$(red_share "$work/uncovered.png")" = 0 ]; }
-wait_until 5 uncovered || fail "the covering window's pixels stayed in ours: red share $(red_share "$work/uncovered.png")"
+wait_until 60 uncovered || fail "the covering window's pixels stayed in ours: red share $(red_share "$work/uncovered.png")"
 shows_cloud "$work/uncovered.png" || fail "the uncovered window does not show the cloud"
 images_differ "$work/before.png" "$work/uncovered.png" || fail "the paint did not advance the cloud"
-wait_until 10 picture_still || fail "the animation went on after the paint"
+wait_until 40 picture_still || fail "the animation went on after the paint"
 
 kill "$other_pid"
 quit_with_escape

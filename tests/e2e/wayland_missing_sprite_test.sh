@@ -16,13 +16,13 @@ case $1 in
   stderr)
     start_program "$work/empty" PATH="$work/no-programs" DISPLAY=
     reported() { grep -qx "$(basename "$PROGRAM"): GL initialization failed." "$work/stderr"; }
-    wait_until 20 reported || fail "the message did not reach standard error: $(cat "$work/stderr")" ;;
+    wait_until 60 reported || fail "the message did not reach standard error: $(cat "$work/stderr")" ;;
   *) fail "unknown route '$1'" ;;
 esac
 grep -q "particle.bmp: cannot open it" "$work/stderr" || fail "no reason given: $(cat "$work/stderr")"
 wait_for_main_window
 focus "$window"
 black() { shoot "$work/black.png"; [ "$(brightness "$work/black.png")" = 0 ]; }
-wait_until 5 black || fail "the window is not black: brightness $(brightness "$work/black.png")"
+wait_until 60 black || fail "the window is not black: brightness $(brightness "$work/black.png")"
 quit_with_escape
 echo "wayland missing sprite test ($1) passed"

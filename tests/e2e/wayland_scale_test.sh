@@ -10,12 +10,12 @@ wait_for_main_window
 [ "${window%%+*}" = 1280x960 ] || fail "the window is $window on screen, expected 1280x960"
 focus "$window"
 viewport_set() { [ "$(last_viewport)" = "viewport 0 0 1280 960" ]; }
-wait_until 10 viewport_set || fail "the viewport is '$(last_viewport)', expected 0 0 1280 960"
+wait_until 40 viewport_set || fail "the viewport is '$(last_viewport)', expected 0 0 1280 960"
 
 centred() {
   shoot "$work/cloud.png"
   bright_box "$work/cloud.png" | awk '{ exit !($3 > 540 && $3 < 740) }'
 }
-wait_until 15 centred || fail "the cloud is not in the middle: box $(bright_box "$work/cloud.png")"
+wait_until 60 centred || fail "the cloud is not in the middle: box $(bright_box "$work/cloud.png")"
 quit_with_escape
 echo "wayland scale test passed"

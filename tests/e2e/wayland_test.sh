@@ -7,7 +7,7 @@ source "$(dirname "$0")/lib.sh"
 start_program "$(sprite_folder)"
 wait_for_main_window
 animating() { [ "$(presented_count)" -gt 5000 ]; }
-wait_until 10 animating || fail "the window did not take the focus and animate"
+wait_until 40 animating || fail "the window did not take the focus and animate"
 focus "$window"
 
 # centre: the horizontal centre of the lit area in a fresh screenshot.

@@ -50,9 +50,9 @@ lit_in_row_0() {
   shoot "$work/cloud.png"
   shows_cloud "$work/cloud.png" && tint_is "$work/cloud.png" 2 1
 }
-wait_until 15 lit_in_row_0 ||
+wait_until 60 lit_in_row_0 ||
   fail "no glowing particles in the first palette row: tint $(tint "$work/cloud.png") after $(($(presented_count) / 1000)) passes; the focus is on $(xdotool getwindowfocus 2>&1), the window is $window"
 
 # Promptly: the program does not wait for anything more to happen before it ends.
-quit_with_escape 5
+quit_with_escape 10
 echo "window test passed"

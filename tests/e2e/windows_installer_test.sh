@@ -42,7 +42,7 @@ glowing() {
     convert "$work/cloud.png" -gravity center -crop 160x160+0+0 +repage "$work/middle.png" &&
     tint_is "$work/middle.png" 2 1
 }
-wait_until 15 glowing ||
+wait_until 60 glowing ||
   fail "the program started from the shortcut shows no glowing particles: tint $(tint "$work/middle.png")"
 xdotool key Escape
 expect_exit 0

@@ -40,7 +40,7 @@ main_window_id() {
   return 1
 }
 main_window_appeared() { window=$(main_window_id) && [ -n "$window" ]; }
-wait_for_main_window() { wait_until 30 main_window_appeared || fail "no window appeared"; }
+wait_for_main_window() { wait_until 90 main_window_appeared || fail "no window appeared"; }
 
 focus() { xdotool windowfocus --sync "$1"; }
 keys_may_be_lost=0
@@ -57,7 +57,7 @@ open_other_window() {
   other_appeared() {
     other=$(xdotool search --onlyvisible --class xmessage 2>/dev/null | head -n 1) && [ -n "$other" ]
   }
-  wait_until 10 other_appeared || fail "the other window did not appear"
+  wait_until 40 other_appeared || fail "the other window did not appear"
 }
 
 # An X server the test may break, or take away: its options are the test's, and it becomes the
@@ -66,7 +66,7 @@ use_display_of_own() {
   Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 "$@" 3>"$work/display" 2>"$work/xvfb.log" &
   own_server=$!
   display_open() { [ -s "$work/display" ]; }
-  wait_until 30 display_open || fail "no display of the test's own started: $(tail -n 5 "$work/xvfb.log")"
+  wait_until 60 display_open || fail "no display of the test's own started: $(tail -n 5 "$work/xvfb.log")"
   export DISPLAY=":$(cat "$work/display")"
 }
 

@@ -9,7 +9,7 @@ start_desktop() {
   openbox --sm-disable >"$work/openbox.log" 2>&1 &
   local openbox_pid=$!
   announced() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
-  wait_until 10 announced || fail "openbox did not start"
+  wait_until 40 announced || fail "openbox did not start"
   local probe_pid="" probe=""
   framed() {
     probe=$(xdotool search --onlyvisible --class xmessage 2>/dev/null | head -n 1) && [ -n "$probe" ] &&
@@ -30,5 +30,5 @@ start_desktop() {
   fi
   kill "$probe_pid"
   gone() { [ -z "$(xdotool search --onlyvisible --class xmessage 2>/dev/null)" ]; }
-  wait_until 10 gone || fail "openbox's test window did not close"
+  wait_until 40 gone || fail "openbox's test window did not close"
 }

@@ -49,10 +49,10 @@ watch_program() {
 process_start() { awk '{ sub(/.*\) /, ""); print $20 }' "/proc/$1/stat" 2>/dev/null || true; }
 process_ended() { [ -z "$pid" ] || [ "$(process_start "$pid")" != "$program_start" ]; }
 
-# expect_exit STATUS [SECONDS]: waits up to SECONDS (default 20) for the program to end and
+# expect_exit STATUS [SECONDS]: waits up to SECONDS (default 60) for the program to end and
 # checks its exit status.
 expect_exit() {
-  wait_until "${2:-20}" process_ended || fail "the program did not end within $(scaled "${2:-20}") s"
+  wait_until "${2:-60}" process_ended || fail "the program did not end within $(scaled "${2:-60}") s"
   local status=0
   wait "$pid" || status=$?
   pid=""

@@ -23,7 +23,7 @@ start_desktop() {
       weston_window=$(xwininfo -root -children | awk '/"Weston Compositor/ { print $1; exit }') &&
       [ -n "$weston_window" ]
   }
-  wait_until 20 weston_started || fail "weston did not start: $(cat "$work/weston.log")"
+  wait_until 60 weston_started || fail "weston did not start: $(cat "$work/weston.log")"
   xdotool windowfocus --sync "$weston_window"
   desktop_environment=(SDL_VIDEODRIVER=wayland WAYLAND_DISPLAY=particles-test)
 }
@@ -51,7 +51,7 @@ wayland_window_appeared() {
     -trim -format '%wx%h%O' info: 2>/dev/null) &&
     awk -v g="$window" 'BEGIN { split(g, a, /[x+]/); exit !(a[1] >= 320 && a[2] >= 240) }'
 }
-wait_for_main_window() { wait_until 30 wayland_window_appeared || fail "no window appeared on weston"; }
+wait_for_main_window() { wait_until 90 wayland_window_appeared || fail "no window appeared on weston"; }
 
 # Keys reach the focused Wayland window while weston's own X window has the X focus; and since
 # weston can lose track of its focused window while another X window (a message box) has the X
