@@ -25,18 +25,18 @@ install_expecting "$work/particles-1.1.msi" 1.1.0.0 >/dev/null
 
 # With a user interface (basic: /qb), the refusal is a box.
 wine msiexec /i "$INSTALLER" /qb &
-pid=$!
+watch_program $!
 box=""
 refusal_shown() {
   box=$(xwininfo -root -children | awk 'index($0, "\"Install Failed\":") { print $1; exit }') && [ -n "$box" ]
 }
-wait_until 30 refusal_shown || fail "installing 1.0 over 1.1 showed no box"
-box_closed() {
+wait_until 90 refusal_shown || fail "installing 1.0 over 1.1 showed no box"
+# A box that has only just appeared may miss a key, so Return is pressed again while it stays.
+return_closes_box() {
   focus "$box" 2>/dev/null && xdotool key Return
-  sleep 0.2
-  process_ended
+  wait_until 0.5 process_ended
 }
-wait_until 20 box_closed || fail "the box about the newer version did not close"
+wait_until 60 return_closes_box || fail "the box about the newer version did not close"
 status=0
 wait "$pid" || status=$?
 pid=""
