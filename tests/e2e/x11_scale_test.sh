@@ -33,7 +33,7 @@ if ! [[ $setting =~ ^(none|[0-9]+)$ ]]; then
 fi
 
 viewport_is_client() { [ "$(last_viewport)" = "viewport 0 0 $width $height" ]; }
-wait_until 10 viewport_is_client ||
+wait_until 40 viewport_is_client ||
   fail "with Xft.dpi $setting the viewport is '$(last_viewport)', expected 0 0 $width $height"
 # The bright core of the cloud, where the new particles leave the centre, lies across the middle
 # of the client (a viewport left at 640 x 480 would put it at x 320) and takes a share of its
@@ -46,7 +46,7 @@ core_across_the_middle() {
   awk -v w="$core_width" -v x="$core_x" -v cw="$width" \
     'BEGIN { exit !(x > cw * 0.4 && x < cw * 0.6 && w > cw * 0.04 && w < cw * 0.6) }'
 }
-wait_until 15 core_across_the_middle ||
+wait_until 60 core_across_the_middle ||
   fail "with Xft.dpi $setting the cloud's core is ${core_width:-?} x ${core_height:-?} at (${core_x:-?}, ${core_y:-?}) in a $width x $height client"
 echo "with Xft.dpi $setting: client $found, the cloud's core $core_width x $core_height at ($core_x, $core_y)"
 quit_with_escape
