@@ -83,13 +83,14 @@ program_title() { basename "$PROGRAM" .exe; }
 # on it until it closes: until the program has gone on to its next message, or no box is left.
 boxes_dismissed=0
 messages_shown() { grep -c '^message box' "$work/stderr" || true; }
+# box_open TITLE: a window titled TITLE is shown; sets box.
+box_open() {
+  box=$(window_titled "$1") && [ -n "$box" ] &&
+    xwininfo -id "$box" 2>/dev/null | grep -q "Map State: IsViewable"
+}
 dismiss_box() {
   local title=$1 text=$2 box=""
-  box_shown() {
-    box=$(window_titled "$title") && [ -n "$box" ] &&
-      xwininfo -id "$box" 2>/dev/null | grep -q "Map State: IsViewable" &&
-      [ "$(messages_shown)" -gt "$boxes_dismissed" ]
-  }
+  box_shown() { box_open "$title" && [ "$(messages_shown)" -gt "$boxes_dismissed" ]; }
   wait_until 60 box_shown || fail "no message box titled '$title' appeared"
   local shown
   shown=$(grep '^message box' "$work/stderr" | tr -d '\r' | sed -n "$((boxes_dismissed + 1))p")
@@ -114,9 +115,10 @@ start_with_focus_elsewhere() {
   focus "$other"
 }
 
-# start_in_state animating|asleep: starts the program beside its sprite and waits until it
-# animates (its window has the focus, and a frame was presented) or sleeps in its wait for the
-# next event (another window has the focus, and frames have stopped).
+# start_in_state animating|asleep|message_box: starts the program beside its sprite and waits
+# until it animates (its window has the focus, and a frame was presented) or sleeps in its wait
+# for the next event (another window has the focus, and frames have stopped); or starts it
+# without its sprite and waits for the message box of its start-up (sets title and box).
 start_in_state() {
   case $1 in
     animating)
@@ -128,6 +130,11 @@ start_in_state() {
     asleep)
       start_with_focus_elsewhere
       wait_until 40 frames_settled || fail "frames went on without the focus" ;;
+    message_box)
+      mkdir -p "$work/empty"
+      start_program "$work/empty" PARTICLES_ECHO_MESSAGES=1
+      title=$(program_title)
+      wait_until 60 box_open "$title" || fail "no message box appeared" ;;
     *) fail "unknown state '$1'" ;;
   esac
 }

@@ -19,15 +19,7 @@ case $1 in
   running)
     start_program "$(sprite_folder)"
     wait_for_main_window ;;
-  message_box)
-    mkdir -p "$work/empty"
-    start_program "$work/empty" PARTICLES_ECHO_MESSAGES=1
-    title=$(program_title)
-    box_open() {
-      box=$(window_titled "$title") && [ -n "$box" ] &&
-        xwininfo -id "$box" 2>/dev/null | grep -q "Map State: IsViewable"
-    }
-    wait_until 20 box_open || fail "no message box appeared" ;;
+  message_box) start_in_state message_box ;;
   *) fail "unknown state '$1'" ;;
 esac
 

@@ -9,17 +9,7 @@ state=$1
 signal=$2
 case $state in
   running) start_in_state animating ;;
-  asleep) start_in_state asleep ;;
-  message_box)
-    mkdir -p "$work/empty"
-    start_program "$work/empty" PARTICLES_ECHO_MESSAGES=1
-    title=$(basename "$PROGRAM")
-    box_open() {
-      box=$(window_titled "$title") && [ -n "$box" ] &&
-        xwininfo -id "$box" 2>/dev/null | grep -q "Map State: IsViewable"
-    }
-    wait_until 60 box_open || fail "no message box appeared" ;;
-  *) fail "unknown state '$state'" ;;
+  *) start_in_state "$state" ;;
 esac
 
 sent=$(now_ms)
