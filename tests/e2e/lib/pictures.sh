@@ -13,9 +13,12 @@ shows_cloud() {
 }
 
 # The tint of a screenshot's glowing pixels as "red/green green/blue": the mean of each channel over
-# pixels that are lit but not saturated (where overlaps add up to white, the tint is lost).
+# pixels that are lit but not saturated (where overlaps add up to white, the tint is lost). The
+# picture is multiplied by a mask of those pixels, made with whole-image operations: a formula
+# evaluated pixel by pixel (-fx) takes seconds on a loaded machine.
 tint() {
-  convert "$1" -fx 'intensity > 0.05 && intensity < 0.6 ? u : 0' \
+  convert "$1" \( +clone -colorspace Gray \( -clone 0 -threshold 5% \) \( -clone 0 -threshold 60% -negate \) \
+    -delete 0 -compose multiply -composite \) -compose multiply -composite \
     -format '%[fx:mean.r/max(mean.g,0.0001)] %[fx:mean.g/max(mean.b,0.0001)]' info:
 }
 
@@ -31,7 +34,11 @@ bright_box() {
     awk '{ print $1, $2, $3 + $1 / 2, $4 + $2 / 2 }'
 }
 
-# Pixels of a covering window's pure red: the cloud's pink always has some green.
-red_share() { convert "$1" -fx 'r > 0.8 && g < 0.2 && b < 0.2' -format '%[fx:mean]' info:; }
+# Pixels of a covering window's pure red: the cloud's pink always has some green. The share of
+# pixels whose red is above 0.8 and green and blue below 0.2, from one mask per channel.
+red_share() {
+  convert "$1" -separate \( -clone 0 -threshold 80% \) \( -clone 1 -threshold 20% -negate \) \
+    \( -clone 2 -threshold 20% -negate \) -delete 0-2 -evaluate-sequence multiply -format '%[fx:mean]' info:
+}
 
 images_differ() { [ "$(compare -metric AE "$1" "$2" null: 2>&1 || true)" != "0" ]; }
