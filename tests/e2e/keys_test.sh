@@ -38,24 +38,31 @@ xdotool key "$keypad_5"
 wider() { below "$(awk -v w="$width_before" 'BEGIN { print w * 2 }')" "$(box 1)"; }
 wait_until 60 wider || fail "keypad 5 did not burst the cloud: width $width_before -> $(box 1)"
 
-# Keypad 8 held: auto-repeat raises the pull until it points upwards, and the spray rises.
+# Keypad 8 held: auto-repeat raises the pull until it points upwards (80 repeats turn it from
+# -0.8 to 0), and the spray rises from the middle of the window, where new particles leave,
+# instead of falling from it. Where the view is, and whether the burst has faded, does not matter.
 xdotool key --delay 2 --repeat 300 Page_Up  # back to the starting depth
-centre_before=$(box 4)
+upper_part=$(identify -format '%[fx:h * 0.4]' "$work/now.png")
 xdotool keydown "$keypad_8"
-rising() { below "$(box 4)" "$(awk -v y="$centre_before" 'BEGIN { print y - 60 }')"; }
+rising() { below "$(box 4)" "$upper_part"; }
 risen=0
 wait_until 90 rising && risen=1
 xdotool keyup "$keypad_8"
-[ "$risen" = 1 ] || fail "holding keypad 8 did not lift the spray: centre y $centre_before -> $(box 4)"
+[ "$risen" = 1 ] || fail "holding keypad 8 did not lift the spray: its centre is at y $(box 4), not above $upper_part"
 
-# F1: each timer tick moves new particles on to the next palette row; within a few seconds the
-# spray turns from row 0's red towards rows 2 to 5, where green leads.
+# F1: each timer tick moves new particles on to the next palette row, and the spray's tint leaves
+# row 0's, which all particles reborn since start-up have taken. Whatever the frame rate: where
+# particles live less than a second, the spray is one row at a time, back in row 0 for one second
+# in twelve; where they live longer, it mixes the rows that follow, never row 0 alone.
+shoot "$work/row0.png"
+read -r row0_red_green row0_green_blue <<<"$(tint "$work/row0.png")"
 xdotool key F1
-greener() {
+recoloured() {
   shoot "$work/tint.png"
-  tint "$work/tint.png" | awk '{ exit !($1 < 1.1) }'
+  ! tint_is "$work/tint.png" "$row0_red_green" "$row0_green_blue"
 }
-wait_until 60 greener || fail "F1 did not shift the colour of new particles: tint $(tint "$work/tint.png")"
+wait_until 60 recoloured ||
+  fail "F1 did not change the colour of new particles: tint $(tint "$work/tint.png"), as before F1: $row0_red_green $row0_green_blue"
 
 quit_with_escape
 echo "keys test passed"
