@@ -11,7 +11,6 @@ geometry=$(xwininfo -id "$window")
 grep -q "Width: 640$" <<<"$geometry" && grep -q "Height: 480$" <<<"$geometry" ||
   fail "with arguments the client area is not 640 x 480: $geometry"
 focus "$window"
-glowing() { shoot "$work/cloud.png" && tint_is "$work/cloud.png" 2 1; }
 wait_until 60 glowing || fail "with arguments the window shows no glowing particles"
 quit_with_escape
 # The program's own lines (the OpenGL probe adds its own on Linux).

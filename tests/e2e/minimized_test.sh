@@ -7,8 +7,8 @@ source "$(dirname "$0")/lib.sh"
 start_program "$(sprite_folder)"
 wait_for_main_window
 focus "$window"
-glowing() { shoot "$work/cloud.png" && shows_cloud "$work/cloud.png"; }
-wait_until 60 glowing || fail "no cloud before minimizing"
+cloud_shown() { shoot "$work/cloud.png" && shows_cloud "$work/cloud.png"; }
+wait_until 60 cloud_shown || fail "no cloud before minimizing"
 
 # show_window MODE: minimizes or restores the window; prints whether it is active afterwards.
 show_window() { WINEDEBUG=-all wine "$SHOW_WINDOW" "$1" | tr -d '\r'; }
@@ -28,7 +28,7 @@ for mode in minimize-active minimize; do
   echo "$mode: CPU while minimized $share s/s"
 
   [ "$(show_window restore)" = active ] || fail "$mode: the restored window is not active"
-  wait_until 40 glowing || fail "$mode: the restored window shows no cloud"
+  wait_until 40 cloud_shown || fail "$mode: the restored window shows no cloud"
   ! process_ended || fail "$mode: the program ended"
   [ -z "${other_pid:-}" ] || kill "$other_pid"
 done

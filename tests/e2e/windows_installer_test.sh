@@ -35,13 +35,6 @@ working_folder=$(tr -d '\r' <"$work/shortcut" | sed -n 's/^working folder: //p')
 # Windows Installer writes folders with their final backslash.
 [ "${working_folder%\\}" = 'C:\Program Files\Particles' ] || fail "the shortcut's working folder is $working_folder"
 focus "$window"
-# The tint of the cloud's middle, where particles are born in the current colour: the first ones,
-# of every colour and scattered far, linger the more frames a slower machine takes to start.
-glowing() {
-  shoot "$work/cloud.png" &&
-    convert "$work/cloud.png" -gravity center -crop 160x160+0+0 +repage "$work/middle.png" &&
-    tint_is "$work/middle.png" 2 1
-}
 wait_until 60 glowing ||
   fail "the program started from the shortcut shows no glowing particles: tint $(tint "$work/middle.png")"
 xdotool key Escape

@@ -23,7 +23,6 @@ PROGRAM="$folder/particles.exe"
 start_program "$folder"
 wait_for_main_window
 focus "$window"
-glowing() { shoot "$work/cloud.png"; tint_is "$work/cloud.png" 2 1; }
 wait_until 60 glowing || fail "the unpacked program shows no glowing particles"
 quit_with_escape
 echo "Windows package test passed"

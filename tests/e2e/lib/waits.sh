@@ -10,7 +10,7 @@
 # that a number the system has given to another process since is not taken for it:
 #   watch_program PID, process_ended
 # The waits on the program use the library's shoot, presented_count and fail:
-#   expect_exit STATUS [SECONDS], frames_settled, picture_still
+#   expect_exit STATUS [SECONDS], frames_settled, picture_still, glowing
 
 time_scale=${PARTICLES_TEST_TIME_SCALE:-1}
 if ! [[ $time_scale =~ ^[0-9]*\.?[0-9]+$ ]] || [[ $time_scale =~ ^[0.]+$ ]]; then
@@ -65,6 +65,15 @@ frames_settled() {
   before=$(presented_count)
   observe 1
   [ "$(presented_count)" = "$before" ]
+}
+
+# glowing: the middle of a fresh screenshot, "$work/middle.png", has palette row 0's tint, that of
+# every particle born since start-up. Only the middle, where they are born: the first generation,
+# of all twelve rows and scattered far, fades over up to 334 passes, however slow they come.
+glowing() {
+  shoot "$work/cloud.png" &&
+    convert "$work/cloud.png" -gravity center -crop 160x160+0+0 +repage "$work/middle.png" &&
+    tint_is "$work/middle.png" 2 1
 }
 
 # picture_still: two screenshots a second apart are the same; the later is "$work/still.png".
