@@ -24,6 +24,13 @@ start_desktop() {
       [ -n "$weston_window" ]
   }
   wait_until 60 weston_started || fail "weston did not start: $(cat "$work/weston.log")"
+  # weston follows the X pointer by its moves, and takes its place only where it enters weston's
+  # window; the entry at weston's start can come before its output takes pointers and be dropped,
+  # leaving weston's pointer at the corner and every later move offset by the X pointer's start,
+  # so that clicks meant for the program land on the background, which takes the keyboard focus.
+  # In the corner both agree whatever weston made of that entry, and there no window opens
+  # under the pointer.
+  xdotool mousemove --sync 0 0
   xdotool windowfocus --sync "$weston_window"
   desktop_environment=(SDL_VIDEODRIVER=wayland WAYLAND_DISPLAY=particles-test)
 }
