@@ -11,7 +11,7 @@ var Module = (function() {
   var fullscreen = document.getElementById('fullscreen');
   var stage = document.getElementById('stage');
   var running = false;
-  var focused = document.hasFocus();  // no focus event comes at load
+  var focused = false;
 
   // The animation runs only while the page has the keyboard focus, which a click gives it.
   function showFocusHint() {
@@ -50,6 +50,9 @@ var Module = (function() {
     printErr: function(text) { console.error(text); },
     onRuntimeInitialized: function() {
       running = true;
+      // The browser can give a new page the focus without a focus event, so the page is asked
+      // now, as the program asks it when it starts, just after this.
+      focused = document.hasFocus();
       status.textContent = '';
       showFocusHint();
     },
