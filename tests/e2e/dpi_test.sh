@@ -36,10 +36,7 @@ fi
 echo "at $dpi DPI: $where"
 
 focus "$window"
-# Keypad 8, 80 times, turns the pull from -0.8 to 0: without gravity, which stretches the spray
-# downwards as the passes go by, particles leave the centre alike in every direction, and once
-# those born before have faded the cloud keeps one shape, however fast the passes come.
-xdotool key --delay 2 --repeat 80 KP_Up
+turn_gravity_off
 # The bright core of the cloud, where the new particles leave the centre: its middle is the
 # client's (a viewport left at 640 x 480 would put it at (320, 240)), it is as high as it is wide
 # (the projection's aspect is the client's), and it takes a share of the client's width that

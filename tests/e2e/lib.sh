@@ -139,6 +139,12 @@ start_in_state() {
   esac
 }
 
+# turn_gravity_off: keypad 8, 80 times, turns the pull from -0.8 to 0 (the window has the focus).
+# Without gravity, which stretches the spray downwards as the passes go by, particles leave the
+# centre alike in every direction, and once those born before have faded the cloud keeps one
+# shape, however fast the passes come: what a test of the cloud's shape needs.
+turn_gravity_off() { xdotool key --delay 2 --repeat 80 KP_Up; }
+
 # cpu_share SECONDS: the CPU seconds a wall second the program uses over the next SECONDS.
 cpu_share() {
   local before after started

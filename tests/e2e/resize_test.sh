@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # A window squeezed to no height and given its size back keeps animating, and still quits; given
 # another shape, the picture follows it: the viewport is the whole client area (the cloud's core
-# in its middle) and the projection takes its aspect (the core stays as high as it is wide).
+# in its middle) and the projection takes its aspect (the core stays as high as it is wide,
+# gravity turned off first, so that the cloud's shape does not depend on how many passes ran).
 source "$(dirname "$0")/lib.sh"
 
 start_program "$(sprite_folder)"
 wait_for_main_window
 focus "$window"
+turn_gravity_off
 
 # X refuses a zero height, so the smallest window X allows stands for it.
 xdotool windowsize --sync "$window" 640 1 || xdotool windowsize "$window" 640 1
