@@ -11,7 +11,7 @@ const zlib = require('zlib');
 const {serveFolder, startBrowser, openPage, waitFor, framesPass} =
     require('../tests/web/page.js');
 
-const PageFiles = ['index.html', 'index.js', 'index.wasm', 'index.data'];
+const PageFiles = ['index.html', 'index.js', 'index.wasm', 'particle.bmp'];
 const Ticks = 100;  // clock ticks per second of /proc/PID/stat (getconf CLK_TCK on Linux)
 
 // User and system clock ticks of a process and all its descendants.

@@ -8,3 +8,7 @@ set(CMAKE_CROSSCOMPILING_EMULATOR "${PARTICLES_NODE};--no-experimental-fetch"
 # must be caught in the page too (Emscripten leaves catching off by default).
 set(CMAKE_CXX_FLAGS_INIT "-fexceptions")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-fexceptions")
+# A page is downloaded before it runs: its release build is optimised for size, across all of
+# its code at once (link-time optimisation).
+set(CMAKE_CXX_FLAGS_RELEASE_INIT "-Oz -flto -DNDEBUG")
+set(CMAKE_EXE_LINKER_FLAGS_RELEASE_INIT "-Oz -flto")

@@ -1,9 +1,9 @@
-# The page: index.html from our shell beside index.js, index.wasm and index.data (the sprite, in
-# the page's file system as "particle.bmp" in its current folder), and the zip of those files.
+# The page: index.html from our shell beside index.js, index.wasm and particle.bmp (the sprite,
+# which the page fetches for the program), and the zip of those files.
 # Beside the canvas the page shows the program's keys (cmake/key_table.cmake), whose names are its
 # on-screen keys. It can be installed (a web app manifest, with icons from the icon's master) and
 # once visited starts again without the network (a service worker that keeps its files).
-set(web_page_files index.html index.js index.wasm index.data)
+set(web_page_files index.html index.js index.wasm particle.bmp)
 set(web_app_files manifest.webmanifest icon-192.png icon-512.png)
 particles_web_page(particles
   HEAD "<meta name=\"theme-color\" content=\"#202020\">

@@ -97,7 +97,7 @@ EM_JS(void, WatchCanvasSize, (const char* selector, void* form), {
   }
   function watchResolution() {
     if (watch.resolution) watch.resolution.removeEventListener('change', resolutionChanged);
-    watch.resolution = matchMedia('(resolution: ' + devicePixelRatio + 'dppx)');
+    watch.resolution = window.matchMedia('(resolution: ' + devicePixelRatio + 'dppx)');
     watch.resolution.addEventListener('change', resolutionChanged);
   }
   function resolutionChanged() {

@@ -1,6 +1,6 @@
 // The page around the program (inlined into the shell): starts the program's script once the page
 // is known to come from a web server (from a file a page can load none of its files, and says what
-// to do instead), says on the lines over the canvas when it loads, waits for the focus or has
+// to do instead), with the program's files fetched beforehand, says on the lines over the canvas when it loads, waits for the focus or has
 // ended, and offers full screen for the canvas and those lines. Emscripten's runtime reads its
 // settings from Module.
 'use strict';
@@ -69,9 +69,19 @@ var Module = (function() {
     status.textContent = 'Opened as a file, this page cannot load the program: serve its folder ' +
         'with scripts/serve-web.sh or any web server, and open the address that gives.';
   } else {
-    // A template's scripts are inert until copied into the document.
-    var program = document.getElementById('program').content;
-    document.body.appendChild(document.importNode(program, true));
+    // The program's files first (file_reading.cpp reads them from Module.files), then its script.
+    // A file the server does not give stays out: the program then says it cannot open it.
+    var program = document.getElementById('program');
+    module.files = {};
+    Promise.all(program.dataset.files.split(' ').map(function(name) {
+      return fetch(name)
+          .then(function(response) { return response.ok ? response.arrayBuffer() : null; })
+          .then(function(bytes) { if (bytes) module.files[name] = new Uint8Array(bytes); },
+                function() {});
+    })).then(function() {
+      // A template's scripts are inert until copied into the document.
+      document.body.appendChild(document.importNode(program.content, true));
+    });
   }
   return module;
 })();

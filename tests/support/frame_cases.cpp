@@ -57,14 +57,12 @@ const FrameCase FrameCases[] = {
 const int FrameCaseCount = sizeof FrameCases / sizeof FrameCases[0];
 
 // Red grows along the image's rows, green down its columns; the top-right quarter is dark.
-void WriteLopsidedSprite() {
-  WriteFile(
-      ParticleImageFile,
-      EncodeBmp(TrueColorBmp(ParticleTextureSize, ParticleTextureSize, [](int column, int row) {
-        if (column >= 32 && row < 32) return 0x101010u;
-        return static_cast<std::uint32_t>(column * 4) << 16 |
-               static_cast<std::uint32_t>(255 - row * 2) << 8 | 0x60u;
-      })));
+std::vector<std::uint8_t> LopsidedSprite() {
+  return EncodeBmp(TrueColorBmp(ParticleTextureSize, ParticleTextureSize, [](int column, int row) {
+    if (column >= 32 && row < 32) return 0x101010u;
+    return static_cast<std::uint32_t>(column * 4) << 16 |
+           static_cast<std::uint32_t>(255 - row * 2) << 8 | 0x60u;
+  }));
 }
 
 std::vector<std::uint8_t> EngineStateBytes() {

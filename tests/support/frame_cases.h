@@ -20,8 +20,8 @@ struct FrameCase {
 extern const FrameCase FrameCases[];
 extern const int FrameCaseCount;
 
-// Writes the fixture sprite as "particle.bmp" in the current folder.
-void WriteLopsidedSprite();
+// The fixture sprite, a BMP file whose quarters differ, so that a texture turned or flipped shows.
+std::vector<std::uint8_t> LopsidedSprite();
 
 std::vector<std::uint8_t> EngineStateBytes();
 void SetEngineState(const std::uint8_t* bytes, std::size_t length);

@@ -11,6 +11,7 @@
 
 #include "engine/engine_state.h"
 #include "engine/frame_pass.h"
+#include "graphics/particle_texture.h"
 #include "graphics/projection.h"
 #include "graphics/render_context.h"
 #include "platform/application.h"
@@ -37,7 +38,7 @@ int main(int argc, char** argv) {
   const std::filesystem::path folder = std::filesystem::absolute(argv[1]);
   std::filesystem::create_directories(folder);
   std::filesystem::current_path(folder);
-  WriteLopsidedSprite();
+  WriteFile(ParticleImageFile, LopsidedSprite());
   platform::Application application;
   application.Initialize();
   FrameWindow window;

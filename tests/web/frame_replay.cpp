@@ -5,8 +5,10 @@
 #include <emscripten.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/frame_pass.h"
+#include "graphics/particle_texture.h"
 #include "graphics/projection.h"
 #include "graphics/render_context.h"
 #include "platform/application.h"
@@ -37,7 +39,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE void DrawFrameFromState(const std::uint8_t* stat
 }
 
 int main() {
-  WriteLopsidedSprite();
+  // The sprite as the page's files hold what it fetched (platform/web/file_reading.cpp).
+  const std::vector<std::uint8_t> sprite = LopsidedSprite();
+  EM_ASM(Module.files[UTF8ToString($0)] = HEAPU8.slice($1, $1 + $2), ParticleImageFile,
+         sprite.data(), sprite.size());
   // Never destroyed: the page's runtime stays for the test to call.
   auto* application = new platform::Application;
   application->Initialize();

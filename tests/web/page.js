@@ -15,7 +15,7 @@ const ContentTypes = {
   '.html': 'text/html',
   '.js': 'text/javascript',
   '.wasm': 'application/wasm',
-  '.data': 'application/octet-stream',
+  '.bmp': 'image/bmp',
   '.png': 'image/png',
   '.webmanifest': 'application/manifest+json',
 };

@@ -190,7 +190,7 @@ const cases = {
   },
 
   async withoutTheSpriteOneBoxAndABlackCanvas(browser, url) {
-    const page = await openPage(browser, url, {beforeLoad: removeSpriteBeforeStart});
+    const page = await openPage(browser, url, {beforeLoad: answerNoSprite});
     page.expectedConsole = ['error: particles: particle.bmp: cannot open it: No such file or directory'];
     await waitFor(page, 'a box', async () => page.boxes.length > 0);
     await framesPass(page, 10);
@@ -336,23 +336,11 @@ async function compareFramesWithLinux(folder, farOffBy) {
   return findings;
 }
 
-// Runs in the page before its scripts: once the page's file system holds the sprite, it goes.
-function removeSpriteBeforeStart() {
-  let module;
-  Object.defineProperty(window, 'Module', {
-    get: () => module,
-    set: (value) => {
-      module = value;
-      // The program's script sets Module again to the same object.
-      if (value.spriteRemoved) return;
-      value.spriteRemoved = true;
-      const started = value.onRuntimeInitialized;
-      value.onRuntimeInitialized = () => {
-        FS.unlink('particle.bmp');  // eslint-disable-line no-undef
-        if (started) started();
-      };
-    },
-  });
+// Runs in the page before its scripts: the server has no sprite (its fetch is answered 404).
+function answerNoSprite() {
+  const fetchFile = window.fetch.bind(window);
+  window.fetch = (resource, ...rest) => String(resource).endsWith('particle.bmp') ?
+      Promise.resolve(new Response(null, {status: 404})) : fetchFile(resource, ...rest);
 }
 
 // Runs in the page before its scripts: keeps every media query of the resolution the page makes
