@@ -89,6 +89,8 @@ NativeGLContext CreateNativeContext(NativeWindow& native) {
   attributes.stencil = EM_FALSE;
   attributes.antialias = EM_FALSE;
   attributes.preserveDrawingBuffer = EM_FALSE;
+  // The renderer uses no WebGL extension: none is switched on to take memory in the browser.
+  attributes.enableExtensionsByDefault = EM_FALSE;
   attributes.majorVersion = 1;
   attributes.minorVersion = 0;
   const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE handle =
