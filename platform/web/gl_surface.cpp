@@ -53,6 +53,7 @@ NativeWindow& NativeOf(void* userData) { return *static_cast<NativeWindow*>(user
 
 EM_BOOL ContextLost(int, const void*, void* userData) {
   NativeOf(userData).contextLost = true;
+  webgl::NoteContextLost(true);
   SayContextLost(true);
   return EM_TRUE;  // prevents the browser's default, which is never to give the context back
 }
@@ -61,6 +62,7 @@ EM_BOOL ContextRestored(int, const void*, void* userData) {
   NativeWindow& native = NativeOf(userData);
   Form& form = *native.form;
   native.contextLost = false;
+  webgl::NoteContextLost(false);
   SayContextLost(false);
   if (!webgl::StartOnCurrentContext()) return EM_FALSE;
   // Everything made on the context went with it; the canvas shows nothing until drawn again.

@@ -1,7 +1,8 @@
 // Immediate mode in the page: each triangle strip between glBegin and glEnd is kept as its
 // triangles, and everything kept is drawn with the shader pair in one glDrawElements from one
-// vertex buffer. The program's frame, 1000 four-vertex strips, is one draw. The arrays are fixed
-// in size and live for the whole run: a frame allocates nothing.
+// vertex buffer. The program's frame, 1000 four-vertex strips, is one draw, which sends WebGL the
+// frame's vertices and, only where they changed, its indices. The arrays are fixed in size and
+// live for the whole run: a frame allocates nothing.
 #include <algorithm>
 #include <cstdint>
 
@@ -38,9 +39,19 @@ ShaderPair shaderPair;
 GLuint vertexBuffer = 0;
 GLuint indexBuffer = 0;
 
+// How many of `indices` the index buffer holds as they are now: a frame of the same strips as the
+// one before sends none again.
+int indicesSent = 0;
+// The texturing switch as the shader pair last had it; none before the first draw.
+GLfloat texturingSent = -1;
+
 GLfloat Clamped(GLfloat value) { return std::clamp(value, 0.0f, 1.0f); }
 
-void PutIndex(int vertex) { indices[indexCount++] = static_cast<std::uint16_t>(vertex); }
+void PutIndex(int vertex) {
+  const auto index = static_cast<std::uint16_t>(vertex);
+  if (indexCount < indicesSent && indices[indexCount] != index) indicesSent = indexCount;
+  indices[indexCount++] = index;
+}
 
 // The strip's triangle ending at `vertex`, turned as a strip turns every other triangle, so
 // that all of them face one way: (0 1 2), (2 1 3), (2 3 4), ...
@@ -56,7 +67,16 @@ void SendState() {
   if (TakeChangedClipMatrix(clipMatrix)) {
     glUniformMatrix4fv(shaderPair.clipMatrix, 1, GL_FALSE, clipMatrix.data());
   }
-  glUniform1f(shaderPair.texturing, Texturing() ? 1.0f : 0.0f);
+  const GLfloat texturing = Texturing() ? 1.0f : 0.0f;
+  if (texturing != texturingSent) glUniform1f(shaderPair.texturing, texturing);
+  texturingSent = texturing;
+}
+
+void SendIndices() {
+  if (indexCount <= indicesSent) return;
+  glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, indicesSent * sizeof indices[0],
+                  (indexCount - indicesSent) * sizeof indices[0], indices + indicesSent);
+  indicesSent = indexCount;
 }
 
 void Point(GLint location, GLint components, const GLfloat* first) {
@@ -70,7 +90,8 @@ void Point(GLint location, GLint components, const GLfloat* first) {
 }  // namespace
 
 bool StartBatchOnCurrentContext() {
-  vertexCount = indexCount = 0;
+  vertexCount = indexCount = indicesSent = 0;
+  texturingSent = -1;
   inStrip = false;
   current = Vertex{0, 0, 0, 0, 0, 1, 1, 1, 1};
   if (!MakeShaderPair(shaderPair)) return false;
@@ -140,7 +161,7 @@ void FlushBatch() {
   if (indexCount > 0 && Drawing()) {
     SendState();
     glBufferSubData(GL_ARRAY_BUFFER, 0, vertexCount * sizeof(Vertex), vertices);
-    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, indexCount * sizeof indices[0], indices);
+    SendIndices();
     glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_SHORT, nullptr);
   }
   vertexCount = indexCount = 0;

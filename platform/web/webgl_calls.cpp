@@ -15,6 +15,7 @@ namespace {
 constexpr GLint ThreeComponents = 3;
 
 bool texturing = false;
+bool contextLost = false;
 
 // Whether a state call may go on: WebGL can draw, and what was kept is drawn.
 bool Ready() {
@@ -31,10 +32,10 @@ bool StartOnCurrentContext() {
   return StartBatchOnCurrentContext();
 }
 
-bool Drawing() {
-  const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_get_current_context();
-  return context != 0 && !emscripten_is_webgl_context_lost(context);
-}
+// Until the loss's event arrives, WebGL itself ignores the calls on a lost context.
+bool Drawing() { return !contextLost && emscripten_webgl_get_current_context() != 0; }
+
+void NoteContextLost(bool lost) { contextLost = lost; }
 
 // `what` is one of the renderer's own literals: the same call, the same pointer.
 void ReportIgnoredCall(const char* what) {
@@ -76,10 +77,9 @@ void Enable(GLenum capability) {
   }
 }
 
-// WebGL shows the frame once the event that drew it returns; its flush only hurries the work on.
-void Flush() {
-  if (Ready()) glFlush();
-}
+// WebGL shows the frame, and sends its work on, once the event that drew it returns: a flush is
+// drawing what is kept, and asks WebGL for nothing more.
+void Flush() { Ready(); }
 
 void GenTextures(GLsizei count, GLuint* textures) {
   if (Ready()) glGenTextures(count, textures);

@@ -8,7 +8,10 @@
 //   gives them, and everything kept is drawn in one draw before any call that changes state,
 //   clears, or shows the frame (quad_batch.cpp).
 // - The state: glEnable of GL_TEXTURE_2D (the shader samples the bound texture; off, the vertex
-//   colour alone) and GL_BLEND, glBlendFunc, glClearColor, glClear, glViewport, glFlush.
+//   colour alone) and GL_BLEND, glBlendFunc, glClearColor, glClear, glViewport, and glFlush,
+//   which draws what is kept (WebGL sends its work on when the event that drew returns).
+// - Each call reaches WebGL only with a value it has not already: the shader pair's uniforms and
+//   the indices are sent when they change.
 // - Textures: glGenTextures, glBindTexture, glPixelStorei, glTexImage2D (internal format 3, three
 //   components, taken as GL_RGB, the only form WebGL accepts), glTexParameteri.
 // - Calls WebGL has no meaning for are taken and do nothing: glShadeModel(GL_SMOOTH) (a shader's

@@ -22,6 +22,9 @@ bool StartBatchOnCurrentContext();
 // True while calls may reach WebGL: a context is current and is not lost.
 bool Drawing();
 
+// Told by the context's loss and restore events whether the context is lost.
+void NoteContextLost(bool lost);
+
 // Draws what the batch keeps; the presentation of a frame calls it, and so does every call that
 // changes what the batch would be drawn with.
 void FlushBatch();
