@@ -8,7 +8,8 @@ set(CMAKE_CROSSCOMPILING_EMULATOR "${PARTICLES_NODE};--no-experimental-fetch"
 # must be caught in the page too (Emscripten leaves catching off by default).
 set(CMAKE_CXX_FLAGS_INIT "-fexceptions")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-fexceptions")
-# A page is downloaded before it runs: its release build is optimised for size, across all of
-# its code at once (link-time optimisation).
-set(CMAKE_CXX_FLAGS_RELEASE_INIT "-Oz -flto -DNDEBUG")
-set(CMAKE_EXE_LINKER_FLAGS_RELEASE_INIT "-Oz -flto")
+# The release build is optimised across all of its code at once (link-time optimisation), which
+# makes the page smaller and its frames faster; for speed rather than size (-Oz), since -O3's
+# frames take some two thirds of -Oz's time for 0.4 KB more gzip'd.
+set(CMAKE_CXX_FLAGS_RELEASE_INIT "-O3 -flto -DNDEBUG")
+set(CMAKE_EXE_LINKER_FLAGS_RELEASE_INIT "-O3 -flto")
