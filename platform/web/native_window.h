@@ -17,12 +17,13 @@
 //     (key_translation.h), from the keyboard or the page's on-screen keys (onscreen_keys.js).
 //   Timer: setInterval, also while the page has no focus.
 //   GL surface: a WebGL 1 context through the HTML5 API (no alpha, depth, no antialiasing, the
-//     drawing buffer not kept once shown); the program's OpenGL 1.1 and GLU calls through the
-//     page's own renderer (webgl_calls.h). A lost context: the form is inactive meanwhile (no
-//     frames) and the page says so in a line; the restore is allowed, and on it the renderer
-//     starts again, OnGLContextRestored runs, then a paint (and, without the focus, nothing more).
-//   Bitmap: files from Emscripten's in-memory file system, where the page's "particle.bmp" lies in
-//     the current folder.
+//     drawing buffer not kept once shown, no extension switched on); the program's OpenGL 1.1
+//     and GLU calls through the page's own renderer (webgl_calls.h). A lost context: the form is
+//     inactive meanwhile (no frames) and the page says so in a line; the restore is allowed, and
+//     on it the renderer starts again, OnGLContextRestored runs, then a paint (and, without the
+//     focus, nothing more).
+//   Bitmap: the files the page fetched from its server before the program started (page.js, the
+//     shell's template names them: "particle.bmp"); one the server did not give cannot be opened.
 //   Boxes: the browser's alert, modal, the caption as its first line.
 // Differs from the services:
 //   The window place (110, 46) has no meaning in a page: the canvas sits where the page puts it.
