@@ -33,24 +33,6 @@ void ShowCanvas(bool shown) {
          CanvasSelector, shown);
 }
 
-// The page's icon (the shell's <link rel="icon">) from the form's icon, as a PNG data URL.
-void GivePageIcon(const IconImage& icon) {
-  if (icon.rgba == nullptr || icon.width <= 0 || icon.height <= 0) return;
-  EM_ASM(
-      {
-        var canvas = document.createElement('canvas');
-        canvas.width = $1;
-        canvas.height = $2;
-        var context = canvas.getContext('2d');
-        var image = context.createImageData($1, $2);
-        image.data.set(HEAPU8.subarray($0, $0 + $1 * $2 * 4));
-        context.putImageData(image, 0, 0);
-        var link = document.querySelector('link[rel="icon"]');
-        if (link) link.href = canvas.toDataURL('image/png');
-      },
-      icon.rgba, icon.width, icon.height);
-}
-
 // The canvas's largest CSS size is the form's client size; the page's style scales it down,
 // keeping its proportions, where the viewport has less room, and fills the screen in full screen.
 void SetLargestCssSize(int width, int height) {
@@ -178,7 +160,8 @@ void UnhookNativeWindow(NativeWindow&) { ListenToPage(nullptr); }
 // The canvas belongs to the page and stays, showing the last frame.
 void DestroyNativeWindow(NativeWindow* native) { delete native; }
 
-NativeWindow* CreateNativeWindow(Form& form, const FormPlacement& placement, const IconImage& icon,
+// The page's icon is its own (the program's page: its manifest's), not the form's.
+NativeWindow* CreateNativeWindow(Form& form, const FormPlacement& placement, const IconImage&,
                                  bool withOpenGL, std::string& failure) {
   if (!CanvasExists()) {
     failure = "the page has no canvas";
@@ -193,7 +176,6 @@ NativeWindow* CreateNativeWindow(Form& form, const FormPlacement& placement, con
   SetLargestCssSize(placement.clientWidth, placement.clientHeight);
   FitDrawingBufferToLayout(*native);
   ListenToPage(&form);
-  GivePageIcon(icon);
   return native;
 }
 

@@ -31,7 +31,8 @@
 //     or has ended, offers full screen for the canvas, and from a file:// URL, where it could
 //     load nothing, starts nothing and says to serve it.
 //   The form's caption stays empty; the page's title is the program's name ("particles"). The
-//     form's icon becomes the page's icon; WindowClass is left unused.
+//     page's icon is the page's own (the program's page: its manifest's): the form's icon and
+//     WindowClass are left unused.
 //   Presenting is the browser's: a frame shows when the event that drew it returns.
 //   The browser keeps its own keys: the form takes from it only those that would scroll the page
 //     or open its help (arrows, Page Up and Down, the keypad, F1) without Control, Alt or Meta.

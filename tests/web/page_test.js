@@ -27,8 +27,11 @@ const cases = {
       return [canvas.width, canvas.height, box.width, box.height];
     });
     assert.deepEqual(size, [640, 480, 640, 480], 'a 640 x 480 canvas with as many pixels');
-    assert.match(await page.evaluate(() => document.querySelector('link[rel="icon"]').href),
-        /^data:image\/png;base64,/, 'the program\'s icon is the page\'s');
+    assert.deepEqual(await page.evaluate(async () => {
+      const image = await createImageBitmap(await (await fetch(
+          document.querySelector('link[rel="icon"]').href)).blob());
+      return [image.width, image.height];
+    }), [192, 192], 'the program\'s icon, the manifest\'s, is the page\'s');
     const first = await light(page);
     await framesPass(page, 5);
     const later = await light(page);
