@@ -20,24 +20,17 @@ set_target_properties(particles PROPERTIES OUTPUT_NAME index)
 target_link_options(particles PRIVATE -sEXIT_RUNTIME=1)
 # The runtime's script minified by the Closure Compiler, from npm (pinned by
 # bench/web/package-lock.json; scripts/build-web.sh installs it); emcc finds it through
-# EM_CLOSURE_COMPILER. The compiler runs as npm's native build for x86-64 Linux, elsewhere on Java;
-# with neither, the page is built without it (7 KB more gzip'd), and configuring says so. The test
-# and benchmark pages, whose scripts reach the runtime by its names, are left as they are.
-set(closure_modules ${PROJECT_SOURCE_DIR}/bench/web/node_modules)
+# EM_CLOSURE_COMPILER. The test and benchmark pages, whose scripts reach the runtime by its names,
+# are left as they are.
 find_program(PARTICLES_CLOSURE_COMPILER google-closure-compiler
-  PATHS ${closure_modules}/.bin NO_DEFAULT_PATH)
-find_program(PARTICLES_JAVA java)
+  PATHS ${PROJECT_SOURCE_DIR}/bench/web/node_modules/.bin NO_DEFAULT_PATH)
 if(NOT PARTICLES_CLOSURE_COMPILER)
   message(FATAL_ERROR "The Closure Compiler is not installed: run npm ci in bench/web "
                       "(scripts/build-web.sh does)")
-elseif(EXISTS ${closure_modules}/google-closure-compiler-linux/compiler OR PARTICLES_JAVA)
-  set_target_properties(particles PROPERTIES CXX_LINKER_LAUNCHER
-    "${CMAKE_COMMAND};-E;env;EM_CLOSURE_COMPILER=${PARTICLES_CLOSURE_COMPILER}")
-  target_link_options(particles PRIVATE --closure 1)
-else()
-  message(NOTICE "The page's runtime is not minified: the Closure Compiler has no native build "
-                 "for this machine, and no Java is installed to run it")
 endif()
+set_target_properties(particles PROPERTIES CXX_LINKER_LAUNCHER
+  "${CMAKE_COMMAND};-E;env;EM_CLOSURE_COMPILER=${PARTICLES_CLOSURE_COMPILER}")
+target_link_options(particles PRIVATE --closure 1)
 
 set(page_folder ${PROJECT_BINARY_DIR})
 configure_file(${PROJECT_SOURCE_DIR}/app/web/manifest.webmanifest ${page_folder} COPYONLY)
