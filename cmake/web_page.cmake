@@ -18,19 +18,6 @@ particles_web_page(particles
 set_target_properties(particles PROPERTIES OUTPUT_NAME index)
 # Escape ends the program: its runtime ends with it, and the page's Module.onExit says so.
 target_link_options(particles PRIVATE -sEXIT_RUNTIME=1)
-# The runtime's script minified by the Closure Compiler, from npm (pinned by
-# bench/web/package-lock.json; scripts/build-web.sh installs it); emcc finds it through
-# EM_CLOSURE_COMPILER. The test and benchmark pages, whose scripts reach the runtime by its names,
-# are left as they are.
-find_program(PARTICLES_CLOSURE_COMPILER google-closure-compiler
-  PATHS ${PROJECT_SOURCE_DIR}/bench/web/node_modules/.bin NO_DEFAULT_PATH)
-if(NOT PARTICLES_CLOSURE_COMPILER)
-  message(FATAL_ERROR "The Closure Compiler is not installed: run npm ci in bench/web "
-                      "(scripts/build-web.sh does)")
-endif()
-set_target_properties(particles PROPERTIES CXX_LINKER_LAUNCHER
-  "${CMAKE_COMMAND};-E;env;EM_CLOSURE_COMPILER=${PARTICLES_CLOSURE_COMPILER}")
-target_link_options(particles PRIVATE --closure 1)
 
 set(page_folder ${PROJECT_BINARY_DIR})
 configure_file(${PROJECT_SOURCE_DIR}/app/web/manifest.webmanifest ${page_folder} COPYONLY)

@@ -8,6 +8,7 @@ cd "$(dirname "$0")/.."
 BUILD_DIR=build-bench-web scripts/build-web.sh -DPARTICLES_BENCHMARKS=ON -DBUILD_TESTING=OFF \
   >/dev/null
 (cd tests/web && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
+(cd bench/web && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
 node bench/web_bench.js build-bench-web
 echo
 node bench/web_peer_bench.js build-bench-web

@@ -8,8 +8,6 @@ cd "$(dirname "$0")/.."
 build_dir="${BUILD_DIR:-build-web}"
 # emcc's optimiser runs on node; with a node from outside Debian it finds Debian's packages here.
 export NODE_PATH=/usr/share/nodejs
-# The Closure Compiler, which minifies the page's runtime, from the pinned lockfile.
-(cd bench/web && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
 cmake -S . -B "$build_dir" -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/emscripten.cmake" \
   -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
 cmake --build "$build_dir" -j "$(nproc)"
