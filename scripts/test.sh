@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test through CTest on a virtual X display
 # (Xvfb with Mesa's software OpenGL; the end-to-end tests start displays of their own). Then the
-# unit and OpenGL tests again in a build with AddressSanitizer and UndefinedBehaviorSanitizer
-# (its end-to-end tests, where a clean close must leave no leak, are run by hand: LeakSanitizer's
-# own tracer has crashed at a program's exit, which would fail a run for a fault not ours),
+# unit, OpenGL and end-to-end tests again in a build with AddressSanitizer and
+# UndefinedBehaviorSanitizer (where a clean close must leave no leak),
 # a one-minute run of the sprite loader's fuzzer from its seed corpus, the Windows program's
 # tests under Wine (on amd64), the web page's tests under node and in headless Chromium, and, on
 # another architecture than arm64, the arm64 cross build with its unit and OpenGL tests under
@@ -20,9 +19,9 @@ scripts/build.sh -DBUILD_TESTING=ON
 echo "== Fuzzing the sprite loader for a minute"
 scripts/fuzz.sh 60
 
-echo "== Unit and OpenGL tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+echo "== Unit, OpenGL and end-to-end tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 BUILD_DIR=build-sanitize scripts/build.sh -DPARTICLES_SANITIZE=ON
-(cd build-sanitize && on_virtual_display ctest -L unit --output-on-failure --timeout 300 -j "$(nproc)")
+(cd build-sanitize && on_virtual_display ctest -L "unit|e2e" --output-on-failure --timeout 300 -j "$(nproc)")
 
 machine=$(dpkg --print-architecture)
 echo "== The Windows program and its tests under Wine"
