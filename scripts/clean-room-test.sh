@@ -22,7 +22,7 @@
 # Usage: clean-room-test.sh [ARCH]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-if [ "$(id -u)" -ne 0 ]; then exec sudo --preserve-env=PARTICLES_CLEAN_ROOT_CACHE "$0" "$@"; fi
+if [ "$(id -u)" -ne 0 ]; then exec sudo --preserve-env=PARTICLES_CLEAN_ROOT_CACHE,PARTICLES_TEST_TIME_SCALE "$0" "$@"; fi
 
 started=$(date +%s)
 # git and debootstrap are what this check itself uses, beside what it tests.
@@ -30,6 +30,8 @@ command -v git >/dev/null && command -v debootstrap >/dev/null || scripts/instal
 source scripts/lib/clean-root.sh
 source scripts/lib/arm64-emulation.sh
 arch=${1:-$(dpkg --print-architecture)}
+PARTICLES_TEST_TIME_SCALE=${PARTICLES_TEST_TIME_SCALE:-$(emulation_time_scale "$arch")}
+source tests/e2e/lib/waits.sh
 release="$clean_root_release $arch"
 cache=$(clean_root_cache "$arch")
 commit=$(git rev-parse -q --verify HEAD 2>/dev/null) || commit=""
@@ -82,10 +84,12 @@ else
 fi
 
 # In a root of another architecture everything runs under qemu, some 17 times slower than here:
-# the end-to-end tests' waits allow 20 times as long.
-emulated=""
-[ "$arch" = "$(dpkg --print-architecture)" ] || emulated="export PARTICLES_TEST_TIME_SCALE=20 && "
-inside() { in_root "$root" "${emulated}export PARTICLES_IN_CLEAN_ROOM=1 && cd /root/particles && $1" >>"$log" 2>&1; }
+# every wait of the tests, in the root and out of it, allows the time scale's times as long
+# (scripts/lib/arm64-emulation.sh gives it).
+inside() {
+  in_root "$root" "export PARTICLES_TEST_TIME_SCALE=$time_scale PARTICLES_IN_CLEAN_ROOM=1 &&
+    cd /root/particles && $1" >>"$log" 2>&1
+}
 
 # The run command first, on the fresh root, so that it shows that what it installs is enough to
 # build and run, and what that weighs: apt's figures for its installation, against the bounds a
@@ -94,8 +98,8 @@ inside() { in_root "$root" "${emulated}export PARTICLES_IN_CLEAN_ROOM=1 && cd /r
 echo "== the run command, scripts/run.sh, until its window shows" >>"$log"
 Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1024x768x24 3>"$run/display" 2>>"$log" &
 display_server=$!
-for _ in $(seq 100); do [ -s "$run/display" ] && break; sleep 0.1; done
-[ -s "$run/display" ] || failed "Xvfb did not start"
+display_started() { [ -s "$run/display" ]; }
+wait_until 10 display_started || failed "Xvfb did not start"
 inside "export DISPLAY=:$(cat "$run/display") && scripts/run.sh" &
 run_command=$!
 shown() { DISPLAY=:$(cat "$run/display") xwininfo -root -tree | grep -q " 640x480+"; }

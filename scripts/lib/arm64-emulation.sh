@@ -4,6 +4,9 @@
 #   enable_arm64_emulation   mounts binfmt_misc where it is not (as root, or through sudo) and
 #                            enables qemu-aarch64; where it cannot, says why in one line on
 #                            standard output and returns 1
+#   emulation_time_scale ARCH  how many times as long the tests' waits allow for a program of ARCH
+#                            here (PARTICLES_TEST_TIME_SCALE): 20 under qemu, which runs arm64
+#                            programs some 17 times slower than this machine's own; 1 natively
 
 enable_arm64_emulation() {
   local binfmt=/proc/sys/fs/binfmt_misc as_root=()
@@ -18,4 +21,8 @@ enable_arm64_emulation() {
     echo "binfmt_misc does not hand arm64 programs to qemu-aarch64 (qemu-user-static's entry is missing or off)"
     return 1
   fi
+}
+
+emulation_time_scale() {
+  if [ "$1" = "$(dpkg --print-architecture)" ]; then echo 1; else echo 20; fi
 }

@@ -10,11 +10,15 @@
 # Usage: package-check.sh PACKAGE.deb
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-if [ "$(id -u)" -ne 0 ]; then exec sudo --preserve-env=PARTICLES_CLEAN_ROOT_CACHE "$0" "$@"; fi
+if [ "$(id -u)" -ne 0 ]; then exec sudo --preserve-env=PARTICLES_CLEAN_ROOT_CACHE,PARTICLES_TEST_TIME_SCALE "$0" "$@"; fi
 source scripts/lib/clean-root.sh
 source scripts/lib/arm64-emulation.sh
 package=$(realpath "$1")
 arch=$(dpkg-deb -f "$package" Architecture)
+# The waits are the end-to-end tests' (budgets as on this machine, scaled): under qemu, on a
+# loaded machine, the program may draw one frame a second.
+PARTICLES_TEST_TIME_SCALE=${PARTICLES_TEST_TIME_SCALE:-$(emulation_time_scale "$arch")}
+source tests/e2e/lib/waits.sh
 
 step() { echo "== package check ($arch): $*"; }
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -42,8 +46,8 @@ installed_files=$(in_root "$root" 'dpkg -L particles | while read -r path; do [ 
 # The X display: a server on this machine, none of it in the root.
 Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1024x768x24 3>"$run/display" 2>"$run/xvfb.log" &
 display_server=$!
-for _ in $(seq 100); do [ -s "$run/display" ] && break; sleep 0.1; done
-[ -s "$run/display" ] || fail "Xvfb did not start: $(cat "$run/xvfb.log")"
+display_started() { [ -s "$run/display" ]; }
+wait_until 10 display_started || fail "Xvfb did not start: $(cat "$run/xvfb.log")"
 DISPLAY=:$(cat "$run/display")
 export DISPLAY
 
@@ -56,16 +60,6 @@ as_user() {
 step "particles --version"
 as_user /tmp "particles --version" | grep -q "^particles 1" || fail "particles --version"
 
-# wait_until SECONDS COMMAND...: polls COMMAND until it succeeds or time runs out. The deadlines
-# only bound a failure: under qemu, on a loaded machine, the program may draw one frame a second.
-wait_until() {
-  local deadline=$(($(date +%s) + $1))
-  shift
-  until "$@"; do
-    [ "$(date +%s)" -lt "$deadline" ] || return 1
-    sleep 0.1
-  done
-}
 # The window is listed before it is mapped, and only a mapped window can take the focus.
 window_shown() {
   window=$(xwininfo -root -tree | awk '/ 640x480\+/ { print $1; exit }') && [ -n "$window" ] &&
@@ -79,19 +73,20 @@ glows() {
 program_failed() { echo "--- the program's output:"; cat "$root/tmp/program.log"; fail "$*"; }
 
 # runs COMMAND FOLDER: starts COMMAND in FOLDER in the root, waits for its 640 x 480 window, gives
-# it the focus and sees it glow; sets program and window.
+# it the focus and sees it glow; sets pid (watch_program) and window.
 runs() {
   as_user "$2" "$1" >"$root/tmp/program.log" 2>&1 &
-  program=$!
-  wait_until 120 window_shown || program_failed "'$1' started in $2 showed no 640 x 480 window"
+  watch_program $!
+  wait_until 90 window_shown || program_failed "'$1' started in $2 showed no 640 x 480 window"
   xdotool windowfocus --sync "$window" || program_failed "the window of '$1' did not take the focus"
-  wait_until 120 glows 1 || program_failed "'$1' started in $2 showed a window that does not glow"
+  wait_until 60 glows 1 || program_failed "'$1' started in $2 showed a window that does not glow"
 }
 # ends_with_escape: Escape ends the program with status 0.
 ends_with_escape() {
   xdotool key Escape
+  wait_until 60 process_ended || program_failed "Escape did not end the program within $(scaled 60) s"
   local status=0
-  wait "$program" || status=$?
+  wait "$pid" || status=$?
   [ "$status" = 0 ] || program_failed "Escape ended the program with status $status"
 }
 
@@ -100,9 +95,9 @@ runs particles /tmp
 # Page Up moves the view nearer without limit: 600 steps put the whole cloud behind the viewer,
 # and as many Page Down bring it back.
 xdotool key --delay 2 --repeat 600 Prior
-wait_until 120 glows 0 || program_failed "600 times Page Up did not move the cloud behind the view"
+wait_until 60 glows 0 || program_failed "600 times Page Up did not move the cloud behind the view"
 xdotool key --delay 2 --repeat 600 Next
-wait_until 120 glows 1 || program_failed "600 times Page Down did not bring the cloud back"
+wait_until 60 glows 1 || program_failed "600 times Page Down did not bring the cloud back"
 ends_with_escape
 
 step "the desktop entry's command line, in its window class"
