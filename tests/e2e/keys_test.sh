@@ -22,9 +22,18 @@ box() {
 below() { [ "$(awk -v a="$1" -v b="$2" 'BEGIN { print (a < b) }')" = 1 ]; }
 
 # Once the first wide generation has faded (up to 334 passes, which a compositor may pace by its
-# repaints), the spray falls from the centre to the bottom edge.
-spray_formed() { below 150 "$(box 2)" && below "$(box 1)" 200; }
-wait_until 60 spray_formed || fail "no steady spray to measure: box $(bright_box "$work/now.png")"
+# repaints), the spray falls from the centre to the bottom edge, in palette row 0's tint alone.
+# The tint tells the spray from the first generation, of all twelve rows, which is as tall and
+# narrow for a moment as it spreads out: measured then (where the test's own steps are as slow as
+# the program, under emulation), the widths below would be that generation's.
+spray_formed() {
+  local width height
+  shoot "$work/now.png"
+  read -r width height _ <<<"$(bright_box "$work/now.png")"
+  below 150 "$height" && below "$width" 200 && tint_is "$work/now.png" 2 1
+}
+wait_until 60 spray_formed ||
+  fail "no steady spray to measure: box $(bright_box "$work/now.png"), tint $(tint "$work/now.png")"
 
 # Page Down 300 times: the view depth goes from -40 to -70, so the spray looks 4/7 as wide.
 width_before=$(box 1)
