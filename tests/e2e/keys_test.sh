@@ -41,11 +41,17 @@ xdotool key --delay 2 --repeat 300 Next
 narrower() { below "$(box 1)" "$(awk -v w="$width_before" 'BEGIN { print w * 0.8 }')"; }
 wait_until 40 narrower || fail "Page Down did not shrink the cloud: width $width_before -> $(box 1)"
 
-# Keypad 5 throws every particle out again with the wide velocities: the cloud grows wide.
+# Keypad 5 throws every particle out again with the wide velocities: the cloud grows wide. One
+# burst is wide only for the passes its particles take to fade, which a screenshot can outlast
+# where the program runs fast; held, keypad 5 throws them out again at every repeat, and the cloud
+# stays wide until it is let go.
 width_before=$(box 1)
-xdotool key "$keypad_5"
+xdotool keydown "$keypad_5"
 wider() { below "$(awk -v w="$width_before" 'BEGIN { print w * 2 }')" "$(box 1)"; }
-wait_until 60 wider || fail "keypad 5 did not burst the cloud: width $width_before -> $(box 1)"
+burst=0
+wait_until 60 wider && burst=1
+xdotool keyup "$keypad_5"
+[ "$burst" = 1 ] || fail "keypad 5 did not burst the cloud: width $width_before -> $(box 1)"
 
 # Keypad 8 held: auto-repeat raises the pull until it points upwards (80 repeats turn it from
 # -0.8 to 0), and the spray rises from the middle of the window, where new particles leave,
