@@ -41,17 +41,24 @@ xdotool key --delay 2 --repeat 300 Next
 narrower() { below "$(box 1)" "$(awk -v w="$width_before" 'BEGIN { print w * 0.8 }')"; }
 wait_until 40 narrower || fail "Page Down did not shrink the cloud: width $width_before -> $(box 1)"
 
-# Keypad 5 throws every particle out again with the wide velocities: the cloud grows wide. One
-# burst is wide only for the passes its particles take to fade, which a screenshot can outlast
-# where the program runs fast; held, keypad 5 throws them out again at every repeat, and the cloud
-# stays wide until it is let go.
+# Keypad 5 throws every particle out again from the centre with the wide velocities: the cloud
+# grows wide, for the passes its particles take to fade (at most 334), which the screenshots can
+# outlast where the program runs fast. Where the probe counts the passes, keypad 5 is pressed again
+# once that many have gone by since the last press (a key held would throw them out again faster
+# than a slow program spreads them); under Wine, which has no probe, one press is watched.
 width_before=$(box 1)
-xdotool keydown "$keypad_5"
+press_burst() {
+  burst_pressed_at=$(($(presented_count) / 1000))
+  xdotool key "$keypad_5"
+}
+burst_over() { [ "$(presented_count)" -gt 0 ] && (($(presented_count) / 1000 - burst_pressed_at > 334)); }
 wider() { below "$(awk -v w="$width_before" 'BEGIN { print w * 2 }')" "$(box 1)"; }
-burst=0
-wait_until 60 wider && burst=1
-xdotool keyup "$keypad_5"
-[ "$burst" = 1 ] || fail "keypad 5 did not burst the cloud: width $width_before -> $(box 1)"
+burst_seen() {
+  ! burst_over || press_burst
+  wider
+}
+press_burst
+wait_until 60 burst_seen || fail "keypad 5 did not burst the cloud: width $width_before -> $(box 1)"
 
 # Keypad 8 held: auto-repeat raises the pull until it points upwards (80 repeats turn it from
 # -0.8 to 0), and the spray rises from the middle of the window, where new particles leave,
