@@ -1,8 +1,8 @@
-// The page around the program (inlined into the shell): starts the program's script once the page
-// is known to come from a web server (from a file a page can load none of its files, and says what
-// to do instead), with the program's files fetched beforehand, says on the lines over the canvas when it loads, waits for the focus or has
-// ended, and offers full screen for the canvas and those lines. Emscripten's runtime reads its
-// settings from Module.
+// The page around the program (inlined into the shell): fetches the program's files, then starts
+// its script, once the page is known to come from a web server (from a file a page can load none
+// of its files, and says what to do instead); says on the lines over the canvas when it loads,
+// waits for the focus or has ended; and offers full screen for the canvas and those lines.
+// Emscripten's runtime reads its settings from Module.
 'use strict';
 
 var Module = (function() {
