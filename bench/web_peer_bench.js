@@ -2,11 +2,13 @@
 // (bench/peer/), in the same headless Chromium as the page tests (SwiftShader's software WebGL):
 // rounds that take turns, each page in a fresh browser, and for each figure the median of the
 // rounds and the ratio of the program's page to the peer. Figures: the time inside the
-// animation-frame callbacks per frame; the CPU of the renderer and the GPU process per frame; the
-// memory (proportional set size) of the GPU process and of the page's renderer; the JS heap in use
-// after a garbage collection; the page's weight (the responses it loaded, gzip -9: those it needs
-// to draw, and all, with what the browser fetches to offer installing it); the time from the
-// navigation to the first frame shown after the first WebGL draw. Prints a Markdown table.
+// animation-frame callbacks per frame, and apart what of it goes to the browser's
+// requestAnimationFrame for the next frame; the CPU of the renderer and the GPU process per
+// frame; the memory (proportional set size) of the GPU process and of the page's renderer; the
+// JS heap in use after a garbage collection; the page's weight (the responses it loaded, gzip -9:
+// those it needs to draw, and all, with what the browser fetches to offer installing it); the
+// time from the navigation to the first frame shown after the first WebGL draw. Prints a
+// Markdown table.
 // Usage: node bench/web_peer_bench.js BUILD_FOLDER [ROUNDS] (a build of the page).
 'use strict';
 
@@ -19,17 +21,29 @@ const {serveFolder, startBrowser} = require('../tests/web/page.js');
 const WarmUpSeconds = 3;
 const MeasuredSeconds = 5;
 
-// Runs in each page before its scripts: times its animation-frame callbacks and notes the first
-// WebGL draw and the frame that shows it.
+// Runs in each page before its scripts: times its animation-frame callbacks, and apart the time
+// they spend asking the browser for the next frame, and notes the first WebGL draw and the frame
+// that shows it.
 function watchFrames() {
   const request = window.requestAnimationFrame.bind(window);
-  window.frameCosts = {frames: 0, milliseconds: 0};
-  window.requestAnimationFrame = (callback) => request((time) => {
-    const start = performance.now();
-    callback(time);
-    window.frameCosts.milliseconds += performance.now() - start;
-    window.frameCosts.frames += 1;
-  });
+  window.frameCosts = {frames: 0, milliseconds: 0, requesting: 0};
+  let inCallback = false;
+  window.requestAnimationFrame = (callback) => {
+    const asked = performance.now();
+    const id = request((time) => {
+      const start = performance.now();
+      inCallback = true;
+      try {
+        callback(time);
+      } finally {
+        inCallback = false;
+      }
+      window.frameCosts.milliseconds += performance.now() - start;
+      window.frameCosts.frames += 1;
+    });
+    if (inCallback) window.frameCosts.requesting += performance.now() - asked;
+    return id;
+  };
   for (const kind of [WebGLRenderingContext, window.WebGL2RenderingContext].filter(Boolean)) {
     for (const name of ['drawArrays', 'drawElements']) {
       const draw = kind.prototype[name];
@@ -116,6 +130,7 @@ async function measure(url) {
   const heap = (await page.metrics()).JSHeapUsedSize;
   const figures = {
     callback: (framesAfter.milliseconds - framesBefore.milliseconds) / frameCount,
+    requesting: (framesAfter.requesting - framesBefore.requesting) / frameCount,
     fps: frameCount / MeasuredSeconds,
     cpu: cpuSeconds * 1000 / frameCount,
     gpuMemory: gpu.reduce((sum, info) => sum + proportionalSetKiB(info.id), 0) / 1024,
@@ -125,6 +140,7 @@ async function measure(url) {
     weightAll: gzipBytes.all / 1024,
     firstFrame: await page.evaluate(() => window.firstDrawShown),
   };
+  figures.ownWork = figures.callback - figures.requesting;
   await browser.close();
   return figures;
 }
@@ -155,6 +171,8 @@ async function main() {
 
   const rows = [
     ['animation-frame callback, ms per frame (goal: at most 0.5 x)', 'callback', 3],
+    ['of which asking the browser for the next frame, ms per frame', 'requesting', 3],
+    ['the callback without that, ms per frame', 'ownWork', 3],
     ['frames per second', 'fps', 1],
     ['renderer + GPU process CPU, ms per frame', 'cpu', 2],
     ['GPU process memory (PSS), MB', 'gpuMemory', 1],

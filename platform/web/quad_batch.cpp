@@ -1,9 +1,11 @@
 // Immediate mode in the page: each triangle strip between glBegin and glEnd is kept as its
-// triangles, and everything kept is drawn with the shader pair in one glDrawElements from one
-// vertex buffer. The program's frame, 1000 four-vertex strips, is one draw, which sends WebGL the
-// frame's vertices and, only where they changed, its indices. The arrays are fixed in size and
-// live for the whole run: a frame allocates nothing.
+// triangles, and everything kept is drawn with the shader pair in one glDrawElements. The
+// program's frame, 1000 four-vertex strips, is one draw, which sends WebGL the frame's positions
+// and colours and, only where they changed, its texture coordinates and indices: a frame of the
+// same strips with the same corners of the sprite as the one before sends only what moved. The
+// arrays are fixed in size and live for the whole run: a frame allocates nothing.
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/web/webgl_renderer.h"
@@ -12,18 +14,24 @@
 namespace webgl {
 namespace {
 
+// What changes from frame to frame; the colour as the framebuffer keeps it, a byte a channel.
 struct Vertex {
   GLfloat x, y, z;
+  GLubyte red, green, blue, alpha;
+};
+
+struct TexturePoint {
   GLfloat s, t;
-  GLfloat red, green, blue, alpha;
+  bool operator!=(const TexturePoint& other) const { return s != other.s || t != other.t; }
 };
 
 // A whole frame of the program's 1000 particles in one draw; more makes more draws.
 constexpr int BatchVertices = 4096;
-// Four-vertex strips, two triangles each, fill both arrays at once.
-constexpr int BatchIndices = BatchVertices * 3 / 2;
+// Room for the triangles of one strip as long as the batch: one strip alone never overruns it.
+constexpr int BatchIndices = (BatchVertices - 2) * 3;
 
 Vertex vertices[BatchVertices];
+TexturePoint texturePoints[BatchVertices];
 std::uint16_t indices[BatchIndices];
 int vertexCount = 0;
 int indexCount = 0;
@@ -33,30 +41,41 @@ bool inStrip = false;
 int stripStart = 0;
 
 // The current colour and texture coordinate, as OpenGL keeps them.
-Vertex current{0, 0, 0, 0, 0, 1, 1, 1, 1};
+constexpr Vertex White{0, 0, 0, 255, 255, 255, 255};
+Vertex current = White;
+TexturePoint currentTexturePoint{0, 0};
 
 ShaderPair shaderPair;
 GLuint vertexBuffer = 0;
+GLuint texturePointBuffer = 0;
 GLuint indexBuffer = 0;
 
-// How many of `indices` the index buffer holds as they are now: a frame of the same strips as the
-// one before sends none again.
+// How many of `texturePoints` and `indices` their buffers hold as they are now.
+int texturePointsSent = 0;
 int indicesSent = 0;
 // The texturing switch as the shader pair last had it; none before the first draw.
 GLfloat texturingSent = -1;
 
-GLfloat Clamped(GLfloat value) { return std::clamp(value, 0.0f, 1.0f); }
+// Clamped to 0..1 as OpenGL keeps a colour, then rounded to the nearest byte.
+GLubyte ColorByte(GLfloat value) {
+  return static_cast<GLubyte>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+// Puts `value` at `array[at]`, where its buffer holds the first `sent` as they were.
+template <typename Value>
+void Keep(Value* array, int at, const Value& value, int& sent) {
+  if (at < sent && array[at] != value) sent = at;
+  array[at] = value;
+}
 
 void PutIndex(int vertex) {
-  const auto index = static_cast<std::uint16_t>(vertex);
-  if (indexCount < indicesSent && indices[indexCount] != index) indicesSent = indexCount;
-  indices[indexCount++] = index;
+  Keep(indices, indexCount++, static_cast<std::uint16_t>(vertex), indicesSent);
 }
 
 // The strip's triangle ending at `vertex`, turned as a strip turns every other triangle, so
 // that all of them face one way: (0 1 2), (2 1 3), (2 3 4), ...
 void KeepTriangleEndingAt(int vertex) {
-  const bool odd = (vertex - stripStart) % 2 == 1;
+  const bool odd = ((vertex - stripStart) & 1) != 0;
   PutIndex(odd ? vertex - 2 : vertex - 1);
   PutIndex(odd ? vertex - 1 : vertex - 2);
   PutIndex(vertex);
@@ -72,38 +91,76 @@ void SendState() {
   texturingSent = texturing;
 }
 
-void SendIndices() {
-  if (indexCount <= indicesSent) return;
-  glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, indicesSent * sizeof indices[0],
-                  (indexCount - indicesSent) * sizeof indices[0], indices + indicesSent);
-  indicesSent = indexCount;
+// Sends what `buffer` does not hold of the first `count` of `array`.
+template <typename Value>
+void SendChanged(GLenum target, const Value* array, int count, int& sent) {
+  if (count <= sent) return;
+  glBufferSubData(target, sent * sizeof(Value), (count - sent) * sizeof(Value), array + sent);
+  sent = count;
 }
 
-void Point(GLint location, GLint components, const GLfloat* first) {
-  const auto offset =
-      reinterpret_cast<const char*>(first) - reinterpret_cast<const char*>(vertices);
+// The texture points have a buffer of their own, bound only while they are sent.
+void SendTexturePoints() {
+  if (vertexCount <= texturePointsSent) return;
+  glBindBuffer(GL_ARRAY_BUFFER, texturePointBuffer);
+  SendChanged(GL_ARRAY_BUFFER, texturePoints, vertexCount, texturePointsSent);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+}
+
+// A buffer of `bytes` on the array or index target, bound there.
+GLuint MakeBuffer(GLenum target, GLsizeiptr bytes, GLenum usage) {
+  GLuint buffer = 0;
+  glGenBuffers(1, &buffer);
+  glBindBuffer(target, buffer);
+  glBufferData(target, bytes, nullptr, usage);
+  return buffer;
+}
+
+// The attribute at `location` from the array buffer bound, `components` of `type` at `offset`
+// in each of its elements of `stride` bytes; bytes are taken as 0..1.
+void Point(GLint location, GLint components, GLenum type, GLsizei stride, std::size_t offset) {
   glEnableVertexAttribArray(location);
-  glVertexAttribPointer(location, components, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+  glVertexAttribPointer(location, components, type, type == GL_UNSIGNED_BYTE, stride,
                         reinterpret_cast<const void*>(offset));
+}
+
+// The batch is full: what came before the strip is drawn, and the strip goes on from the start.
+// False when the strip alone fills the batch. Kept out of line, so that the common path of
+// glVertex3f stays small enough to be inlined where it is called.
+[[gnu::noinline]] bool MakeRoomForVertex() {
+  const int kept = vertexCount - stripStart;
+  if (kept == BatchVertices) {
+    ReportIgnoredCall("a triangle strip of more than 4096 vertices (its rest)");
+    return false;
+  }
+  vertexCount = stripStart;
+  indexCount -= std::max(kept - 2, 0) * 3;
+  FlushBatch();
+  std::copy(vertices + stripStart, vertices + stripStart + kept, vertices);
+  for (int vertex = 0; vertex < kept; ++vertex) {
+    Keep(texturePoints, vertex, texturePoints[stripStart + vertex], texturePointsSent);
+  }
+  stripStart = 0;
+  vertexCount = kept;
+  for (int vertex = 2; vertex < kept; ++vertex) KeepTriangleEndingAt(vertex);
+  return true;
 }
 
 }  // namespace
 
 bool StartBatchOnCurrentContext() {
-  vertexCount = indexCount = indicesSent = 0;
+  vertexCount = indexCount = texturePointsSent = indicesSent = 0;
   texturingSent = -1;
   inStrip = false;
-  current = Vertex{0, 0, 0, 0, 0, 1, 1, 1, 1};
+  current = White;
+  currentTexturePoint = TexturePoint{0, 0};
   if (!MakeShaderPair(shaderPair)) return false;
-  glGenBuffers(1, &vertexBuffer);
-  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-  glBufferData(GL_ARRAY_BUFFER, sizeof vertices, nullptr, GL_STREAM_DRAW);
-  glGenBuffers(1, &indexBuffer);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof indices, nullptr, GL_DYNAMIC_DRAW);
-  Point(shaderPair.position, 3, &vertices[0].x);
-  Point(shaderPair.textureCoordinate, 2, &vertices[0].s);
-  Point(shaderPair.color, 4, &vertices[0].red);
+  texturePointBuffer = MakeBuffer(GL_ARRAY_BUFFER, sizeof texturePoints, GL_DYNAMIC_DRAW);
+  Point(shaderPair.textureCoordinate, 2, GL_FLOAT, sizeof(TexturePoint), 0);
+  vertexBuffer = MakeBuffer(GL_ARRAY_BUFFER, sizeof vertices, GL_STREAM_DRAW);
+  Point(shaderPair.position, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, x));
+  Point(shaderPair.color, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, red));
+  indexBuffer = MakeBuffer(GL_ELEMENT_ARRAY_BUFFER, sizeof indices, GL_DYNAMIC_DRAW);
   return true;
 }
 
@@ -117,39 +174,27 @@ void Begin(GLenum mode) {
 }
 
 void Color4f(GLfloat red, GLfloat green, GLfloat blue, GLfloat alpha) {
-  current.red = Clamped(red);
-  current.green = Clamped(green);
-  current.blue = Clamped(blue);
-  current.alpha = Clamped(alpha);
+  current.red = ColorByte(red);
+  current.green = ColorByte(green);
+  current.blue = ColorByte(blue);
+  current.alpha = ColorByte(alpha);
 }
 
 void TexCoord2d(GLdouble s, GLdouble t) {
-  current.s = static_cast<GLfloat>(s);
-  current.t = static_cast<GLfloat>(t);
+  currentTexturePoint = TexturePoint{static_cast<GLfloat>(s), static_cast<GLfloat>(t)};
 }
 
-void Vertex3f(GLfloat x, GLfloat y, GLfloat z) {
+[[gnu::always_inline]] void Vertex3f(GLfloat x, GLfloat y, GLfloat z) {
   if (!inStrip) return;  // OpenGL leaves a vertex outside glBegin and glEnd undefined
-  if (vertexCount == BatchVertices || indexCount + 3 > BatchIndices) {
-    // Full: what came before the strip is drawn, and the strip goes on from the start.
-    const int kept = vertexCount - stripStart;
-    if (kept == BatchVertices) {
-      ReportIgnoredCall("a triangle strip of more than 4096 vertices (its rest)");
-      return;
-    }
-    vertexCount = stripStart;
-    indexCount -= std::max(kept - 2, 0) * 3;
-    FlushBatch();
-    std::copy(vertices + stripStart, vertices + stripStart + kept, vertices);
-    stripStart = 0;
-    vertexCount = kept;
-    for (int vertex = 2; vertex < kept; ++vertex) KeepTriangleEndingAt(vertex);
+  if ((vertexCount == BatchVertices || indexCount + 3 > BatchIndices) && !MakeRoomForVertex()) {
+    return;
   }
   Vertex& vertex = vertices[vertexCount];
   vertex = current;
   vertex.x = x;
   vertex.y = y;
   vertex.z = z;
+  Keep(texturePoints, vertexCount, currentTexturePoint, texturePointsSent);
   if (vertexCount - stripStart >= 2) KeepTriangleEndingAt(vertexCount);
   ++vertexCount;
 }
@@ -161,7 +206,8 @@ void FlushBatch() {
   if (indexCount > 0 && Drawing()) {
     SendState();
     glBufferSubData(GL_ARRAY_BUFFER, 0, vertexCount * sizeof(Vertex), vertices);
-    SendIndices();
+    SendTexturePoints();
+    SendChanged(GL_ELEMENT_ARRAY_BUFFER, indices, indexCount, indicesSent);
     glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_SHORT, nullptr);
   }
   vertexCount = indexCount = 0;
