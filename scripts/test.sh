@@ -2,7 +2,8 @@
 # Installs what is missing, builds, and runs every test through CTest on a virtual X display
 # (Xvfb with Mesa's software OpenGL; the end-to-end tests start displays of their own). Then the
 # unit, OpenGL and end-to-end tests again in a build with AddressSanitizer and
-# UndefinedBehaviorSanitizer (where a clean close must leave no leak),
+# UndefinedBehaviorSanitizer (where a clean close must leave no leak, wherever the leak check
+# can run),
 # a one-minute run of the sprite loader's fuzzer from its seed corpus, the Windows program's
 # tests under Wine (on amd64), the web page's tests under node and in headless Chromium, and, on
 # another architecture than arm64, the arm64 cross build with its unit and OpenGL tests under
@@ -16,11 +17,19 @@ echo "== Build and all tests"
 scripts/build.sh -DBUILD_TESTING=ON
 (cd build && on_virtual_display ctest --output-on-failure --timeout 300 -j "$(nproc)")
 
+source scripts/lib/leak-check.sh
+leak_check=ON
+if ! reason=$(leak_check_works); then
+  echo "The fuzzer and the sanitizer build run without their leak check: $reason"
+  leak_check=OFF
+  export ASAN_OPTIONS=detect_leaks=0
+fi
+
 echo "== Fuzzing the sprite loader for a minute"
 scripts/fuzz.sh 60
 
 echo "== Unit, OpenGL and end-to-end tests under AddressSanitizer and UndefinedBehaviorSanitizer"
-BUILD_DIR=build-sanitize scripts/build.sh -DPARTICLES_SANITIZE=ON
+BUILD_DIR=build-sanitize scripts/build.sh -DPARTICLES_SANITIZE=ON -DPARTICLES_LEAK_CHECK=$leak_check
 (cd build-sanitize && on_virtual_display ctest -L "unit|e2e" --output-on-failure --timeout 300 -j "$(nproc)")
 
 machine=$(dpkg --print-architecture)
