@@ -3,7 +3,7 @@
 # (Xvfb with Mesa's software OpenGL; the end-to-end tests start displays of their own). Then the
 # unit, OpenGL and end-to-end tests again in a build with AddressSanitizer and
 # UndefinedBehaviorSanitizer (where a clean close must leave no leak, wherever the leak check
-# can run),
+# can run; not on an emulated machine, where that build cannot draw),
 # a one-minute run of the sprite loader's fuzzer from its seed corpus, the Windows program's
 # tests under Wine (on amd64), the web page's tests under node and in headless Chromium, and, on
 # another architecture than arm64, the arm64 cross build with its unit and OpenGL tests under
@@ -17,6 +17,7 @@ echo "== Build and all tests"
 scripts/build.sh -DBUILD_TESTING=ON
 (cd build && on_virtual_display ctest --output-on-failure --timeout 300 -j "$(nproc)")
 
+source scripts/lib/arm64-emulation.sh
 source scripts/lib/leak-check.sh
 leak_check=ON
 if ! reason=$(leak_check_works); then
@@ -29,8 +30,14 @@ echo "== Fuzzing the sprite loader for a minute"
 scripts/fuzz.sh 60
 
 echo "== Unit, OpenGL and end-to-end tests under AddressSanitizer and UndefinedBehaviorSanitizer"
-BUILD_DIR=build-sanitize scripts/build.sh -DPARTICLES_SANITIZE=ON -DPARTICLES_LEAK_CHECK=$leak_check
-(cd build-sanitize && on_virtual_display ctest -L "unit|e2e" --output-on-failure --timeout 300 -j "$(nproc)")
+if reason=$(emulated_machine); then
+  # Under qemu-user, Mesa's llvmpipe places the code it compiles where the sanitizer's shadow
+  # memory does not reach: every test that draws dies of SEGV in the sanitizer's own memcpy.
+  echo "The sanitizer build's tests were skipped: $reason, where AddressSanitizer cannot run OpenGL"
+else
+  BUILD_DIR=build-sanitize scripts/build.sh -DPARTICLES_SANITIZE=ON -DPARTICLES_LEAK_CHECK=$leak_check
+  (cd build-sanitize && on_virtual_display ctest -L "unit|e2e" --output-on-failure --timeout 300 -j "$(nproc)")
+fi
 
 machine=$(dpkg --print-architecture)
 echo "== The Windows program and its tests under Wine"

@@ -7,6 +7,10 @@
 #   emulation_time_scale ARCH  how many times as long the tests' waits allow for a program of ARCH
 #                            here (PARTICLES_TEST_TIME_SCALE): 20 under qemu, which runs arm64
 #                            programs some 17 times slower than this machine's own; 1 natively
+#   emulated_machine         where this machine is itself such an emulation (an arm64 root on
+#                            another architecture: qemu-user shows arm64 to its programs, but
+#                            /proc/cpuinfo is still the host's, whose x86 CPUs have a vendor_id),
+#                            says so in one line on standard output; returns 1 elsewhere
 
 enable_arm64_emulation() {
   local binfmt=/proc/sys/fs/binfmt_misc as_root=()
@@ -25,4 +29,9 @@ enable_arm64_emulation() {
 
 emulation_time_scale() {
   if [ "$1" = "$(dpkg --print-architecture)" ]; then echo 1; else echo 20; fi
+}
+
+emulated_machine() {
+  [ "$(uname -m)" = aarch64 ] && grep -q '^vendor_id' /proc/cpuinfo || return 1
+  echo "this arm64 machine is qemu-user on $(grep -m 1 '^model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//')"
 }
