@@ -4,7 +4,9 @@
 # (npm ci, from the committed lockfile; it uses the system's Chromium and downloads no browser),
 # has the Linux build (build/, or $NATIVE_BUILD_DIR) draw the same-picture test's frames on Mesa,
 # and runs the page tests (tests/web/*_test.js, one file a feature): the page served on 127.0.0.1,
-# driven in headless Chromium. Every file runs; the script fails when one of them did.
+# driven in headless Chromium. Every file runs; the script fails when one of them did. On an
+# emulated machine (qemu-user), where Chromium cannot start, one line says the page tests are
+# skipped.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir="${BUILD_DIR:-build-web}"
@@ -13,6 +15,12 @@ echo "== Web build"
 BUILD_DIR="$build_dir" scripts/build-web.sh -DBUILD_TESTING=ON >/dev/null
 echo "== Unit tests under node"
 (cd "$build_dir" && ctest --output-on-failure --timeout 300 -j "$(nproc)")
+source scripts/lib/arm64-emulation.sh
+if reason=$(emulated_machine); then
+  echo "The page's tests in headless Chromium were skipped: $reason," \
+    "where Chromium cannot start its GPU process"
+  exit 0
+fi
 echo "== The Linux build's frames on Mesa, for the page's same-picture test"
 source scripts/lib/virtual-display.sh
 BUILD_DIR="${NATIVE_BUILD_DIR:-build}" scripts/build.sh >/dev/null
