@@ -14,14 +14,16 @@ at_exit stop_tmux
 
 # in_console [--without-console] ARGUMENTS...: runs the program with ARGUMENTS through the
 # detached start in a fresh console of its own, in the sprite's folder; the status line
-# "ended N" follows its output.
+# "ended N" follows its output. Wine's own errors reach the console too, so that a start that
+# failed in Wine says why: "ended 66" was once all a failure said (66 is the low byte of
+# 0xC0000142, the status of a process one of whose libraries failed to start).
 in_console() {
   stop_tmux
   local folder command
   folder=$(sprite_folder)
   printf -v command '%q ' wine "$DETACHED_START" "$@"
   tmux_ new-session -d -x 200 -y 50 -c "$folder" \
-    "env DISPLAY=$DISPLAY WINEPREFIX=$WINEPREFIX WINEDEBUG=-all $command; echo ended \$?; sleep 600"
+    "env DISPLAY=$DISPLAY WINEPREFIX=$WINEPREFIX WINEDEBUG=-all,err+all $command; echo ended \$?; sleep 600"
 }
 screen() { tmux_ capture-pane -p -J; }
 ended() { screen | grep -q "^ended [0-9]"; }
@@ -29,18 +31,18 @@ ended_with() { screen | grep -q "^ended $1\$"; }
 
 in_console "$PROGRAM" --help
 wait_until 60 ended || fail "--help did not end: $(screen)"
-ended_with 0 || fail "--help: $(screen | grep '^ended')"
+ended_with 0 || fail "--help: $(screen)"
 screen | grep -q "^Usage: particles" || fail "--help printed no usage in the console: $(screen)"
 screen | grep -q "keypad 5" || fail "--help printed no key table in the console: $(screen)"
 
 in_console "$PROGRAM" --version
 wait_until 60 ended || fail "--version did not end: $(screen)"
-ended_with 0 || fail "--version: $(screen | grep '^ended')"
+ended_with 0 || fail "--version: $(screen)"
 screen | grep -Eq "^particles [0-9]+\.[0-9]+" || fail "--version printed no version: $(screen)"
 
 in_console --without-console "$PROGRAM" --help
 wait_until 60 ended || fail "--help without a console did not end: $(screen)"
-ended_with 0 || fail "--help without a console: $(screen | grep '^ended')"
+ended_with 0 || fail "--help without a console: $(screen)"
 ! screen | grep -q "Usage" || fail "--help without a console printed somewhere: $(screen)"
 
 in_console "$PROGRAM" dropped-file.bmp
