@@ -3,7 +3,8 @@
 // rounds that take turns, each page in a fresh browser, and for each figure the median of the
 // rounds and the ratio of the program's page to the peer. Figures: the time inside the
 // animation-frame callbacks per frame, and apart what of it goes to the browser's
-// requestAnimationFrame for the next frame; the CPU of the renderer and the GPU process per
+// requestAnimationFrame for the next frame, and the median frame's callback (which the browser's
+// rare long stalls in that call, in some browsers, leave as it is); the CPU of the renderer and the GPU process per
 // frame; the memory (proportional set size) of the GPU process and of the page's renderer; the
 // JS heap in use after a garbage collection; the page's weight (the responses it loaded, gzip -9:
 // those it needs to draw, and all, with what the browser fetches to offer installing it); the
@@ -21,12 +22,12 @@ const {serveFolder, startBrowser} = require('../tests/web/page.js');
 const WarmUpSeconds = 3;
 const MeasuredSeconds = 5;
 
-// Runs in each page before its scripts: times its animation-frame callbacks, and apart the time
-// they spend asking the browser for the next frame, and notes the first WebGL draw and the frame
-// that shows it.
+// Runs in each page before its scripts: times its animation-frame callbacks, in all and each, and
+// apart the time they spend asking the browser for the next frame, and notes the first WebGL draw
+// and the frame that shows it.
 function watchFrames() {
   const request = window.requestAnimationFrame.bind(window);
-  window.frameCosts = {frames: 0, milliseconds: 0, requesting: 0};
+  window.frameCosts = {frames: 0, milliseconds: 0, requesting: 0, each: []};
   let inCallback = false;
   window.requestAnimationFrame = (callback) => {
     const asked = performance.now();
@@ -38,8 +39,10 @@ function watchFrames() {
       } finally {
         inCallback = false;
       }
-      window.frameCosts.milliseconds += performance.now() - start;
+      const spent = performance.now() - start;
+      window.frameCosts.milliseconds += spent;
       window.frameCosts.frames += 1;
+      window.frameCosts.each.push(spent);
     });
     if (inCallback) window.frameCosts.requesting += performance.now() - asked;
     return id;
@@ -79,6 +82,12 @@ function proportionalSetKiB(pid) {
 }
 
 const seconds = (time) => new Promise((resolve) => setTimeout(resolve, time * 1000));
+
+const median = (values) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = Math.floor(sorted.length / 2);
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+};
 
 // One page in a fresh browser: its figures.
 async function measure(url) {
@@ -130,6 +139,7 @@ async function measure(url) {
   const heap = (await page.metrics()).JSHeapUsedSize;
   const figures = {
     callback: (framesAfter.milliseconds - framesBefore.milliseconds) / frameCount,
+    medianCallback: median(framesAfter.each.slice(framesBefore.each.length)),
     requesting: (framesAfter.requesting - framesBefore.requesting) / frameCount,
     fps: frameCount / MeasuredSeconds,
     cpu: cpuSeconds * 1000 / frameCount,
@@ -144,12 +154,6 @@ async function measure(url) {
   await browser.close();
   return figures;
 }
-
-const median = (values) => {
-  const sorted = [...values].sort((a, b) => a - b);
-  const middle = Math.floor(sorted.length / 2);
-  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
-};
 
 async function main() {
   const build = path.resolve(process.argv[2]);
@@ -173,6 +177,7 @@ async function main() {
     ['animation-frame callback, ms per frame (goal: at most 0.5 x)', 'callback', 3],
     ['of which asking the browser for the next frame, ms per frame', 'requesting', 3],
     ['the callback without that, ms per frame', 'ownWork', 3],
+    ['the median frame\'s callback, ms', 'medianCallback', 3],
     ['frames per second', 'fps', 1],
     ['renderer + GPU process CPU, ms per frame', 'cpu', 2],
     ['GPU process memory (PSS), MB', 'gpuMemory', 1],

@@ -1,6 +1,8 @@
 // Storage and seeding of the particle pool and the engine settings.
 #include "engine/engine_state.h"
 
+#include <array>
+
 #include "engine/palette.h"
 #include "engine/random_source.h"
 #include "engine/stored_float.h"
@@ -30,9 +32,21 @@ constexpr float SeedPullX = 0.0f;
 constexpr float SeedPullY = -0.8f;
 constexpr float SeedPullZ = 0.0f;
 
+// The decay of each of the 100 remainders, worked out by the compiler: the formula's extended
+// precision costs nothing at run time where long double is emulated in software (the page,
+// 64-bit ARM).
+constexpr int DecayRemainders = 100;
+constexpr std::array<float, DecayRemainders> Decays = [] {
+  std::array<float, DecayRemainders> decays{};
+  for (int remainder = 0; remainder < DecayRemainders; ++remainder) {
+    decays[remainder] = StoreAsFloat(remainder * DecayUnit + DecayFloor);
+  }
+  return decays;
+}();
+
 }  // namespace
 
-float RandomDecay() { return StoreAsFloat(RandomBelow(100) * DecayUnit + DecayFloor); }
+float RandomDecay() { return Decays[RandomBelow(DecayRemainders)]; }
 
 void PaintWithPaletteRow(Particle& particle, int row) {
   particle.colorR = Palette[row].red;

@@ -4,7 +4,7 @@
 #pragma once
 
 // Rounds a wide intermediate result to the 32-bit storage of an engine field.
-inline float StoreAsFloat(long double value) { return static_cast<float>(value); }
+constexpr float StoreAsFloat(long double value) { return static_cast<float>(value); }
 
 // target += amount, with the sum formed in double and rounded once.
 inline void AddAndStore(float& target, double amount) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "platform/web/webgl_renderer.h"
 #include "platform/web/webgl_shader_pair.h"
@@ -22,7 +23,10 @@ struct Vertex {
 
 struct TexturePoint {
   GLfloat s, t;
-  bool operator!=(const TexturePoint& other) const { return s != other.s || t != other.t; }
+  // As bytes, as the buffer holds them: one comparison of the pair.
+  bool operator!=(const TexturePoint& other) const {
+    return std::memcmp(this, &other, sizeof other) != 0;
+  }
 };
 
 // A whole frame of the program's 1000 particles in one draw; more makes more draws.
@@ -56,9 +60,15 @@ int indicesSent = 0;
 // The texturing switch as the shader pair last had it; none before the first draw.
 GLfloat texturingSent = -1;
 
-// Clamped to 0..1 as OpenGL keeps a colour, then rounded to the nearest byte.
+// Clamped to 0..1 as OpenGL keeps a colour, then rounded to the nearest byte. Adding 2^23 rounds
+// to a whole number and leaves it in the low bits of the float: a conversion to an integer would
+// be a guarded one in wasm, for every channel of every particle.
 GLubyte ColorByte(GLfloat value) {
-  return static_cast<GLubyte>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
+  constexpr float RoundsToUnits = 8388608.0f;
+  const float rounded = std::clamp(value, 0.0f, 1.0f) * 255.0f + RoundsToUnits;
+  std::uint32_t bits = 0;
+  std::memcpy(&bits, &rounded, sizeof bits);
+  return static_cast<GLubyte>(bits & 0xFF);
 }
 
 // Puts `value` at `array[at]`, where its buffer holds the first `sent` as they were.
