@@ -4,7 +4,8 @@
 // rounds and the ratio of the program's page to the peer. Figures: the time inside the
 // animation-frame callbacks per frame, and apart what of it goes to the browser's
 // requestAnimationFrame for the next frame, and the median frame's callback (which the browser's
-// rare long stalls in that call, in some browsers, leave as it is); the CPU of the renderer and the GPU process per
+// rare long stalls in that call, in some browsers, leave as it is: both pages are served
+// cross-origin isolated, where a page's clock tells 5 us rather than 100); the CPU of the renderer and the GPU process per
 // frame; the memory (proportional set size) of the GPU process and of the page's renderer; the
 // JS heap in use after a garbage collection; the page's weight (the responses it loaded, gzip -9:
 // those it needs to draw, and all, with what the browser fetches to offer installing it); the
@@ -19,6 +20,10 @@ const path = require('path');
 const zlib = require('zlib');
 const {serveFolder, startBrowser} = require('../tests/web/page.js');
 
+// Cross-origin isolation, which gives the pages' performance.now its finest steps.
+const Isolated = {
+  'Cross-Origin-Opener-Policy': 'same-origin', 'Cross-Origin-Embedder-Policy': 'require-corp',
+};
 const WarmUpSeconds = 3;
 const MeasuredSeconds = 5;
 
@@ -112,6 +117,9 @@ async function measure(url) {
   });
   await page.goto(url);
   await page.waitForFunction(() => window.firstDrawShown, {timeout: 60000});
+  if (!await page.evaluate(() => crossOriginIsolated)) {
+    throw new Error(`${url} is not cross-origin isolated: its clock is too coarse for a frame`);
+  }
   await seconds(WarmUpSeconds);
 
   const processes = async () => (await system.send('SystemInfo.getProcessInfo')).processInfo;
@@ -158,9 +166,9 @@ async function measure(url) {
 async function main() {
   const build = path.resolve(process.argv[2]);
   const rounds = Number(process.argv[3] || 5);
-  const ours = await serveFolder(build);
+  const ours = await serveFolder(build, Isolated);
   const peerFiles = peerFolder();
-  const peer = await serveFolder(peerFiles);
+  const peer = await serveFolder(peerFiles, Isolated);
   const runs = {ours: [], peer: []};
   for (let round = 0; round < rounds; ++round) {
     // Taking turns, each first in every other round, so that a drift of the machine falls on both.

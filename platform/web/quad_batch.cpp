@@ -29,9 +29,12 @@ struct TexturePoint {
   }
 };
 
-// A whole frame of the program's 1000 particles in one draw; more makes more draws.
-constexpr int BatchVertices = 4096;
-// Room for the triangles of one strip as long as the batch: one strip alone never overruns it.
+// The longest strip drawn whole; the rest of a longer one is left out, and said so.
+constexpr int LongestStrip = 1024;
+// A strip starts in the batch while it keeps at most 4096 vertices, so that it always has room:
+// a whole frame of the program's 1000 particles is one draw, and more makes more draws.
+constexpr int BatchVertices = 4096 + LongestStrip;
+// Room for the triangles of strips of every length filling the batch.
 constexpr int BatchIndices = (BatchVertices - 2) * 3;
 
 Vertex vertices[BatchVertices];
@@ -40,9 +43,11 @@ std::uint16_t indices[BatchIndices];
 int vertexCount = 0;
 int indexCount = 0;
 
-// The strip between glBegin and glEnd: its first vertex in `vertices`; none outside.
+// The strip between glBegin and glEnd: its first vertex in `vertices`; none outside. Whether a
+// strip since the last draw had vertices left out.
 bool inStrip = false;
 int stripStart = 0;
+bool stripCut = false;
 
 // The current colour and texture coordinate, as OpenGL keeps them.
 constexpr Vertex White{0, 0, 0, 255, 255, 255, 255};
@@ -134,34 +139,12 @@ void Point(GLint location, GLint components, GLenum type, GLsizei stride, std::s
                         reinterpret_cast<const void*>(offset));
 }
 
-// The batch is full: what came before the strip is drawn, and the strip goes on from the start.
-// False when the strip alone fills the batch. Kept out of line, so that the common path of
-// glVertex3f stays small enough to be inlined where it is called.
-[[gnu::noinline]] bool MakeRoomForVertex() {
-  const int kept = vertexCount - stripStart;
-  if (kept == BatchVertices) {
-    ReportIgnoredCall("a triangle strip of more than 4096 vertices (its rest)");
-    return false;
-  }
-  vertexCount = stripStart;
-  indexCount -= std::max(kept - 2, 0) * 3;
-  FlushBatch();
-  std::copy(vertices + stripStart, vertices + stripStart + kept, vertices);
-  for (int vertex = 0; vertex < kept; ++vertex) {
-    Keep(texturePoints, vertex, texturePoints[stripStart + vertex], texturePointsSent);
-  }
-  stripStart = 0;
-  vertexCount = kept;
-  for (int vertex = 2; vertex < kept; ++vertex) KeepTriangleEndingAt(vertex);
-  return true;
-}
-
 }  // namespace
 
 bool StartBatchOnCurrentContext() {
   vertexCount = indexCount = texturePointsSent = indicesSent = 0;
   texturingSent = -1;
-  inStrip = false;
+  inStrip = stripCut = false;
   current = White;
   currentTexturePoint = TexturePoint{0, 0};
   if (!MakeShaderPair(shaderPair)) return false;
@@ -179,6 +162,7 @@ void Begin(GLenum mode) {
     ReportIgnoredCall("glBegin with a primitive other than GL_TRIANGLE_STRIP");
     return;
   }
+  if (vertexCount > BatchVertices - LongestStrip) FlushBatch();
   inStrip = true;
   stripStart = vertexCount;
 }
@@ -194,9 +178,12 @@ void TexCoord2d(GLdouble s, GLdouble t) {
   currentTexturePoint = TexturePoint{static_cast<GLfloat>(s), static_cast<GLfloat>(t)};
 }
 
+// Calls nothing: a call that may change the batch, even one never made, would have the frame
+// pass read and write the batch's counts in memory at every vertex, not once a strip.
 [[gnu::always_inline]] void Vertex3f(GLfloat x, GLfloat y, GLfloat z) {
   if (!inStrip) return;  // OpenGL leaves a vertex outside glBegin and glEnd undefined
-  if ((vertexCount == BatchVertices || indexCount + 3 > BatchIndices) && !MakeRoomForVertex()) {
+  if (vertexCount - stripStart == LongestStrip) {
+    stripCut = true;
     return;
   }
   Vertex& vertex = vertices[vertexCount];
@@ -211,7 +198,6 @@ void TexCoord2d(GLdouble s, GLdouble t) {
 
 void End() { inStrip = false; }
 
-// Called between glBegin and glEnd only when the batch is full, with the strip put aside.
 void FlushBatch() {
   if (indexCount > 0 && Drawing()) {
     SendState();
@@ -220,7 +206,9 @@ void FlushBatch() {
     SendChanged(GL_ELEMENT_ARRAY_BUFFER, indices, indexCount, indicesSent);
     glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_SHORT, nullptr);
   }
-  vertexCount = indexCount = 0;
+  vertexCount = indexCount = stripStart = 0;
+  if (stripCut) ReportIgnoredCall("a triangle strip of more than 1024 vertices (its rest)");
+  stripCut = false;
 }
 
 }  // namespace webgl

@@ -20,9 +20,9 @@
 //   perspective-correctly) and point-smoothing hint (the program draws no points).
 // - While no context is current, or the current one is lost, a call has no effect, as OpenGL's
 //   have none without a context.
-// Left out: every other OpenGL call (GL/gl.h declares none, so none builds), other primitives
-// and flat shading (said once on the console, then ignored), the depth test (never enabled),
-// lighting, texture environments other than modulate.
+// Left out: every other OpenGL call (GL/gl.h declares none, so none builds), other primitives,
+// flat shading and the vertices of a strip after its 1024th (said once on the console, then
+// ignored), the depth test (never enabled), lighting, texture environments other than modulate.
 #pragma once
 
 // The types as OpenGL and WebGL's headers name them, with the same definitions.

@@ -20,8 +20,9 @@ const ContentTypes = {
   '.webmanifest': 'application/manifest+json',
 };
 
-// Serves the files of `folder` on a free port of 127.0.0.1; resolves to {url, close}.
-function serveFolder(folder) {
+// Serves the files of `folder` on a free port of 127.0.0.1, each response with `headers` too;
+// resolves to {url, close}.
+function serveFolder(folder, headers = {}) {
   const server = http.createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
     const file = path.join(folder, name === '/' ? 'index.html' : path.normalize(name));
@@ -31,7 +32,9 @@ function serveFolder(folder) {
         response.end();
         return;
       }
-      response.writeHead(200, {'Content-Type': ContentTypes[path.extname(file)] || 'text/plain'});
+      response.writeHead(200, {
+        'Content-Type': ContentTypes[path.extname(file)] || 'text/plain', ...headers,
+      });
       response.end(data);
     });
   });
