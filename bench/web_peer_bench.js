@@ -5,12 +5,12 @@
 // animation-frame callbacks per frame, and apart what of it goes to the browser's
 // requestAnimationFrame for the next frame, and the median frame's callback (which the browser's
 // rare long stalls in that call, in some browsers, leave as it is: both pages are served
-// cross-origin isolated, where a page's clock tells 5 us rather than 100); the CPU of the renderer and the GPU process per
-// frame; the memory (proportional set size) of the GPU process and of the page's renderer; the
-// JS heap in use after a garbage collection; the page's weight (the responses it loaded, gzip -9:
-// those it needs to draw, and all, with what the browser fetches to offer installing it); the
-// time from the navigation to the first frame shown after the first WebGL draw. Prints a
-// Markdown table.
+// cross-origin isolated, where a page's clock tells 5 us rather than 100); the CPU of the
+// renderer and the GPU process per frame; the memory (proportional set size) of the GPU process
+// and of the page's renderer; the JS heap in use after a garbage collection; the page's weight
+// (the responses it loaded, gzip -9: those it needs to draw, and all, with what the browser
+// fetches to offer installing it); the time from the navigation to the first frame shown after
+// the first WebGL draw. Prints a Markdown table.
 // Usage: node bench/web_peer_bench.js BUILD_FOLDER [ROUNDS] (a build of the page).
 'use strict';
 
