@@ -8,9 +8,9 @@
 #     an archive, with no git repository, copies them without their build folders), and inside it
 #     (chroot) runs the run command, scripts/run.sh, until the program's 640 x 480 window shows on
 #     a display outside the root, and fails if what it installed weighs more than 200 MB to
-#     download or 800 MB installed; then the test command, scripts/test.sh (all but the arm64
-#     package's check in a clean arm64 root, which the test command outside runs); then builds the
-#     Debian package (scripts/package.sh).
+#     download or 800 MB installed; then the test command, scripts/test.sh (all but the sanitizer
+#     build's tests and the arm64 package's check in a clean arm64 root, which the test command
+#     outside runs); then builds the Debian package (scripts/package.sh).
 #  3. Checks that package in a second fresh copy, where nothing else built is
 #     (scripts/lib/package-check.sh): installed alone with apt, started from a terminal and from
 #     its desktop entry, it shows its glowing window, keys act, Escape ends it; --version; its

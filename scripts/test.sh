@@ -3,7 +3,7 @@
 # (Xvfb with Mesa's software OpenGL; the end-to-end tests start displays of their own). Then the
 # unit, OpenGL and end-to-end tests again in a build with AddressSanitizer and
 # UndefinedBehaviorSanitizer (where a clean close must leave no leak, wherever the leak check
-# can run; not on an emulated machine, where that build cannot draw),
+# can run; not on an emulated machine, where that build cannot draw, nor in the clean room),
 # a one-minute run of the sprite loader's fuzzer from its seed corpus, the Windows program's
 # tests under Wine (on amd64), the web page's tests under node and in headless Chromium, and, on
 # another architecture than arm64, the arm64 cross build with its unit and OpenGL tests under
@@ -34,6 +34,10 @@ if reason=$(emulated_machine); then
   # Under qemu-user, Mesa's llvmpipe places the code it compiles where the sanitizer's shadow
   # memory does not reach: every test that draws dies of SEGV in the sanitizer's own memcpy.
   echo "The sanitizer build's tests were skipped: $reason, where AddressSanitizer cannot run OpenGL"
+elif [ -n "${PARTICLES_IN_CLEAN_ROOM:-}" ]; then
+  # The sanitizer build needs no package that the build above did not bring, and its tests would
+  # add a fifth of the clean room's time: the test command outside it runs them.
+  echo "The sanitizer build's tests were skipped in the clean room: the test command outside it runs them"
 else
   BUILD_DIR=build-sanitize scripts/build.sh -DPARTICLES_SANITIZE=ON -DPARTICLES_LEAK_CHECK=$leak_check
   (cd build-sanitize && on_virtual_display ctest -L "unit|e2e" --output-on-failure --timeout 300 -j "$(nproc)")
