@@ -16,7 +16,7 @@
 #include "platform/backend.h"
 #include "platform/web/event_turns.h"
 #include "platform/web/native_window.h"
-#include "platform/web/webgl_renderer.h"
+#include "renderer/webgl_renderer.h"
 
 namespace platform {
 namespace {

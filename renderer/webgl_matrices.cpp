@@ -3,7 +3,7 @@
 // takes their product in single precision, as OpenGL's vertex transform works.
 #include <cmath>
 
-#include "platform/web/webgl_renderer.h"
+#include "renderer/webgl_renderer.h"
 
 namespace webgl {
 namespace {

@@ -5,7 +5,7 @@
 // OpenGL::GL carries in the web build; the shared code includes it as on every system.
 #pragma once
 
-#include "platform/web/webgl_calls.h"
+#include "renderer/webgl_calls.h"
 
 #define GL_COLOR_BUFFER_BIT 0x00004000
 #define GL_DEPTH_BUFFER_BIT 0x00000100

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "platform/web/webgl_renderer.h"
+#include "renderer/webgl_renderer.h"
 
 namespace webgl {
 namespace {

@@ -7,7 +7,7 @@
 
 #include <array>
 
-#include "platform/web/webgl_calls.h"
+#include "renderer/webgl_calls.h"
 
 namespace webgl {
 

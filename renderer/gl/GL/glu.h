@@ -2,7 +2,7 @@
 // renderer like the OpenGL calls (see GL/gl.h beside this file).
 #pragma once
 
-#include "platform/web/webgl_calls.h"
+#include "renderer/webgl_calls.h"
 
 inline void gluPerspective(GLdouble fieldOfViewY, GLdouble aspect, GLdouble near, GLdouble far) {
   webgl::Perspective(fieldOfViewY, aspect, near, far);

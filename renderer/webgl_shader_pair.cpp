@@ -1,5 +1,5 @@
 // The renderer's shader pair, compiled from the sources below on each new or restored context.
-#include "platform/web/webgl_shader_pair.h"
+#include "renderer/webgl_shader_pair.h"
 
 #include <cstdio>
 #include <vector>

@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "platform/web/webgl_renderer.h"
-#include "platform/web/webgl_shader_pair.h"
+#include "renderer/webgl_renderer.h"
+#include "renderer/webgl_shader_pair.h"
 
 namespace webgl {
 namespace {
