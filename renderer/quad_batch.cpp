@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "renderer/strip_order.h"
 #include "renderer/webgl_renderer.h"
 
 namespace webgl {
@@ -55,12 +56,12 @@ void PutIndex(int vertex) {
   Keep(indices, state.indexCount++, static_cast<std::uint16_t>(vertex), state.indicesSent);
 }
 
-// The strip's triangle ending at `vertex`, turned as a strip turns every other triangle, so
-// that all of them face one way: (0 1 2), (2 1 3), (2 3 4), ...
+// The strip's triangle ending at `vertex`, as OpenGL makes it (strip_order.h).
 void KeepTriangleEndingAt(int vertex) {
-  const bool odd = ((vertex - state.stripStart) & 1) != 0;
-  PutIndex(odd ? vertex - 2 : vertex - 1);
-  PutIndex(odd ? vertex - 1 : vertex - 2);
+  const int start = state.stripStart;
+  const renderer::StripTriangle triangle = renderer::TriangleEndingAt(vertex - start);
+  PutIndex(start + triangle.first);
+  PutIndex(start + triangle.second);
   PutIndex(vertex);
 }
 
