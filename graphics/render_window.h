@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "common/gl_api.h"
-#include "platform/bitmap.h"
+#include "platform/sprite_reading/bitmap.h"
 #include "platform/gl_surface.h"
 
 struct RenderWindow {

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "platform/bitmap.h"
+#include "platform/sprite_reading/bitmap.h"
 #include "tests/support/bitmap_expectation.h"
 #include "tests/support/bmp_writer.h"
 

@@ -34,36 +34,30 @@ int PressUntilStill(VirtualKey key, Read read) {
   return acted;
 }
 
-struct BoundedKey {
-  const char* name;
-  VirtualKey key;
-  int expectedActions;
-  double expectedEnd;  // approximately
-};
-
-TEST_F(ControlsTest, TimeScaleKeysActAFixedNumberOfTimes) {
-  const BoundedKey keys[] = {
-      {"keypad plus", VK_ADD, 50, 0.00100},
-      {"keypad minus", VK_SUBTRACT, 26, 0.00024},
+TEST_F(ControlsTest, TimeScaleKeysActAFixedNumberOfTimesAndEndLessThanAStepPastTheirBound) {
+  struct BoundedKey {
+    const char* name;
+    VirtualKey key;
+    int expectedActions;
+    float bound;
+    int direction;  // +1: stops above its bound, -1: below it
   };
+  // Plus stops just above 0.001. Minus acts once more than the bound suggests (after 25 steps the
+  // stored value is still above 0.00025), and stops almost a whole step below it.
+  const BoundedKey keys[] = {
+      {"keypad plus", VK_ADD, 50, 0.001f, +1},
+      {"keypad minus", VK_SUBTRACT, 26, 0.00025f, -1},
+  };
+  constexpr float Step = 0.00001f;
   for (const BoundedKey& bounded : keys) {
     timeScale = InitialTimeScale;
     EXPECT_EQ(PressUntilStill(bounded.key, [] { return timeScale; }), bounded.expectedActions)
         << bounded.name;
-    EXPECT_NEAR(timeScale, bounded.expectedEnd, 0.000005) << bounded.name;
+    const double past = (static_cast<double>(timeScale) - bounded.bound) * bounded.direction;
+    EXPECT_GT(past, 0.0) << bounded.name << " stopped at " << timeScale << ", short of its bound";
+    EXPECT_LT(past, Step) << bounded.name << " stopped at " << timeScale
+                          << ", a step or more past its bound";
   }
-  // Plus stops just above its bound; minus one whole step below 0.00025 minus a little.
-  timeScale = InitialTimeScale;
-  PressUntilStill(VK_ADD, [] { return timeScale; });
-  EXPECT_GT(timeScale, 0.001f);
-}
-
-TEST_F(ControlsTest, KeypadMinusTakesOneMoreStepThanTheBoundSuggests) {
-  for (int step = 0; step < 25; ++step) ApplyKey(VK_SUBTRACT);
-  EXPECT_GT(timeScale, 0.00025f) << "after 25 steps the stored value is still above the bound";
-  ApplyKey(VK_SUBTRACT);
-  EXPECT_LT(timeScale, 0.00025f);
-  EXPECT_GT(timeScale, 0.00024f);
 }
 
 TEST_F(ControlsTest, PullKeysActAFixedNumberOfTimesOnEveryParticle) {

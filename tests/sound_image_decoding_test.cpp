@@ -3,7 +3,7 @@
 // OpenGL where the tests have it).
 #include <gtest/gtest.h>
 
-#include "platform/bitmap.h"
+#include "platform/sprite_reading/bitmap.h"
 #include "tests/support/sound_images.h"
 
 namespace {

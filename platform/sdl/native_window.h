@@ -14,7 +14,7 @@
 //   Timer: SDL_AddTimer, whose thread posts each tick as an SDL event (timer_ticks.h).
 //   GL surface: SDL_GL_* calls; the pixel format is the window's, made with SDL_WINDOW_OPENGL.
 //     An X error during a step fails the step (x_errors.h); each failed step writes its reason.
-//   Bitmap: files with POSIX calls (platform/posix/).
+//   Bitmap: files with POSIX calls (file_reading.cpp).
 //   Boxes: SDL_ShowSimpleMessageBox.
 //   A window destroyed by another X client closes its form (x_windows.h).
 // Differs from the services:

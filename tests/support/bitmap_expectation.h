@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/bitmap.h"
+#include "platform/sprite_reading/bitmap.h"
 #include "tests/support/bmp_writer.h"
 
 namespace testing_support {

@@ -7,7 +7,7 @@
 #include <iterator>
 #include <vector>
 
-#include "platform/bitmap.h"
+#include "platform/sprite_reading/bitmap.h"
 #include "platform/exception.h"
 
 namespace {

@@ -6,12 +6,12 @@
 // file's end; pixels a run-length stream skips keep colour 0; a run-length image marked top-down
 // still runs bottom-up; an index beyond a plain image's palette is refused, beyond a run-length
 // image's it is black; a channel of fewer than 8 bits scales to 8 rounded down; alpha is ignored.
-#include "platform/bmp_decoding.h"
+#include "platform/sprite_reading/bmp_decoding.h"
 
 #include <string>
 
-#include "platform/bmp_layout.h"
 #include "platform/exception.h"
+#include "platform/sprite_reading/bmp_layout.h"
 
 namespace platform {
 namespace {

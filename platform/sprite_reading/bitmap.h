@@ -1,21 +1,17 @@
 // A decoded bitmap image, loaded from a BMP file with our own decoder, the same on every system,
 // that answers the colour of each pixel. Implemented: uncompressed and RLE files of 1 to 32 bits
-// per pixel, bottom-up or top-down rows. Left out: drawing onto it, saving, alpha. A file that cannot be loaded raises
-// platform::Exception, whose message says why (without the file's name, which the caller knows),
-// and leaves the bitmap empty.
+// per pixel, bottom-up or top-down rows. Left out: drawing onto it, saving, alpha. A file that
+// cannot be loaded raises platform::Exception, whose message says why (without the file's name,
+// which the caller knows), and leaves the bitmap empty.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "platform/sprite_reading/pixel_color.h"
+
 namespace platform {
-
-// A pixel colour laid out 0x00BBGGRR: red in bits 0-7, green 8-15, blue 16-23.
-using PixelColor = std::uint32_t;
-
-// The colour of a position outside the image: all bits set.
-constexpr PixelColor InvalidColor = 0xFFFFFFFF;
 
 class Bitmap {
  public:

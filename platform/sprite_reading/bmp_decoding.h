@@ -1,12 +1,13 @@
-// Decoding a BMP image whose headers passed the screening (platform/bmp_screening.h), with our own
-// decoder: one for every system, the one the fuzzer runs.
+// Decoding a BMP image whose headers passed the screening
+// (platform/sprite_reading/bmp_screening.h), with our own decoder: one for every system, the one
+// the fuzzer runs.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
-#include "platform/bitmap.h"
+#include "platform/sprite_reading/pixel_color.h"
 
 namespace platform {
 

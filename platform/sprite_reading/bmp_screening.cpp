@@ -1,9 +1,9 @@
 // Checks of a BMP file before decoding: signature, header sizes, dimensions, bit depth,
 // compression, palette size, bit-field masks; for uncompressed images that every declared row is
 // present, for run-length images that every run stays inside the image.
-#include "platform/bmp_screening.h"
+#include "platform/sprite_reading/bmp_screening.h"
 
-#include "platform/bmp_layout.h"
+#include "platform/sprite_reading/bmp_layout.h"
 
 namespace platform {
 namespace {

@@ -1,11 +1,11 @@
 // Bitmap loading: the file is read whole (a regular file of bounded size), its headers screened,
 // and the bytes decoded by our decoder; the pixels are kept as 0x00BBGGRR values.
-#include "platform/bitmap.h"
+#include "platform/sprite_reading/bitmap.h"
 
 #include "platform/backend.h"
-#include "platform/bmp_decoding.h"
-#include "platform/bmp_screening.h"
 #include "platform/exception.h"
+#include "platform/sprite_reading/bmp_decoding.h"
+#include "platform/sprite_reading/bmp_screening.h"
 
 namespace platform {
 

@@ -1,5 +1,6 @@
-// Whole-file reading with POSIX calls: a non-blocking open, so that a FIFO of that name cannot
-// stall start-up before it is refused, and fstat to refuse anything but a regular file.
+// The SDL2 backend's whole-file reading, with POSIX calls: a non-blocking open, so that a FIFO of
+// that name cannot stall start-up before it is refused, and fstat to refuse anything but a regular
+// file.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
