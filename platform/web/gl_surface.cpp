@@ -67,12 +67,7 @@ EM_BOOL ContextRestored(int, const void*, void* userData) {
   if (!webgl::StartOnCurrentContext()) return EM_FALSE;
   // Everything made on the context went with it; the canvas shows nothing until drawn again.
   // Without the focus that paint is all: no animation frames until the focus comes back.
-  HandleBrowserEvent(
-      [&] {
-        Form::Notify(form.OnGLContextRestored);
-        Form::Notify(form.OnPaint);
-      },
-      native.focused);
+  HandleBrowserEvent([&] { FormGLContextRestored(form); }, native.focused);
   return EM_FALSE;
 }
 
