@@ -168,8 +168,13 @@ void StartWindowSystem(const std::string& windowClass) {
   if (!LibdecorCanDraw()) SDL_SetHint(SDL_HINT_VIDEO_WAYLAND_ALLOW_LIBDECOR, "0");
   const char* onlyDriver = OnlyDriverNamed();
   if (onlyDriver != nullptr) SDL_SetHint(SDL_HINT_VIDEODRIVER, onlyDriver);
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     throw Exception("Cannot open a display: " + NoDisplayReason(StartFailure(onlyDriver)));
+  }
+  // Started after the video rather than with it: SDL_Init starts its timers first, and their
+  // thread then starts beside the connection to the display, which took 3 to 4 ms longer so.
+  if (SDL_InitSubSystem(SDL_INIT_TIMER) != 0) {
+    throw Exception(std::string("Cannot start SDL's timers: ") + SDL_GetError());
   }
   const char* driver = SDL_GetCurrentVideoDriver();
   if (driver != nullptr && ShowsNothing(driver) && !AskedForVideoDriver(driver)) {
