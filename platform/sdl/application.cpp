@@ -154,7 +154,7 @@ void DeliverEvent(const SDL_Event& event) {
 void StopWindowSystem() { SDL_Quit(); }
 
 void StartWindowSystem(const std::string& windowClass) {
-  WatchTerminationSignals();
+  KeepSDLFromTerminationSignals();
   if (!MayReachADisplay()) {
     throw Exception("Cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY is set");
   }
@@ -171,8 +171,10 @@ void StartWindowSystem(const std::string& windowClass) {
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     throw Exception("Cannot open a display: " + NoDisplayReason(StartFailure(onlyDriver)));
   }
-  // Started after the video rather than with it: SDL_Init starts its timers first, and their
-  // thread then starts beside the connection to the display, which took 3 to 4 ms longer so.
+  // The threads (the signals' and SDL's timers') start once SDL's video has started, which starts
+  // none: once a process has had a second thread, glibc locks in every malloc and free, and SDL's
+  // start of its video, with its many allocations, took 3 to 4 ms longer for either.
+  WatchTerminationSignals();
   if (SDL_InitSubSystem(SDL_INIT_TIMER) != 0) {
     throw Exception(std::string("Cannot start SDL's timers: ") + SDL_GetError());
   }

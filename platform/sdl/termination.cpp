@@ -61,13 +61,16 @@ void PrepareChild() {
 
 }  // namespace
 
+void KeepSDLFromTerminationSignals() {
+  // SDL's own handlers would only queue a quit request, which a modal box's loop never reads.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+}
+
 void WatchTerminationSignals() {
   static bool watching = false;
   if (watching) return;
   watching = true;
   programProcess = getpid();
-  // SDL's own handlers would only queue a quit request, which a modal box's loop never reads.
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   const sigset_t signals = TerminationSignals();
   pthread_sigmask(SIG_BLOCK, &signals, nullptr);
   pthread_atfork(nullptr, nullptr, PrepareChild);

@@ -9,9 +9,12 @@
 
 namespace platform {
 
+// Keeps SDL from handling SIGTERM and SIGINT itself. Call before SDL starts.
+void KeepSDLFromTerminationSignals();
+
 // Blocks SIGTERM and SIGINT on this and every thread started later, and starts the thread that
 // waits for them. Call before any other thread exists. Programs started by this one (fork) get
-// the signals unblocked again.
+// the signals unblocked again. Until then the signals keep their default actions.
 void WatchTerminationSignals();
 
 // While one exists, a modal box holds the user-interface thread: a termination signal ends the
