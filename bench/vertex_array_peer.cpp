@@ -39,7 +39,7 @@ GLuint LoadSprite(const char* file) {
 }  // namespace
 
 int main() {
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "peer: %s\n", SDL_GetError());
     return 1;
   }

@@ -87,6 +87,7 @@ NativeWindow* CreateNativeWindow(Form& form, const FormPlacement& placement, con
   const XErrorTrap trap;
   SDL_Window* window = SDL_CreateWindow(placement.caption.c_str(), placement.left, placement.top,
                                         placement.clientWidth, placement.clientHeight, flags);
+  LetGoOfCheckedOpenGL();
   if (window == nullptr) {
     failure = SDL_GetError();
     return nullptr;

@@ -35,13 +35,18 @@ bool StepHolds(bool succeeded, const XErrorTrap& trap, SDL_Window* window) {
   return succeeded;
 }
 
+// Whether the check below holds a use of the OpenGL library.
+bool checkHoldsOpenGL = false;
+
 // The OpenGL library can be loaded and offers its functions. SDL loads it again for every window
-// that has an OpenGL surface and lets go of it with the window; this check lets go at once.
+// that has an OpenGL surface and lets go of it with the window. The check holds what it loaded
+// until the window is made (LetGoOfCheckedOpenGL): let go of at once, the window's load would
+// set GLX up again (a hidden window and a context of its own, 1 to 2 ms of start-up).
 bool OpenGLLoads() {
+  if (checkHoldsOpenGL) return true;
   const XErrorTrap trap;
-  const bool loaded = SDL_GL_LoadLibrary(nullptr) == 0;
-  if (loaded) SDL_GL_UnloadLibrary();
-  return StepHolds(loaded, trap, nullptr);
+  checkHoldsOpenGL = SDL_GL_LoadLibrary(nullptr) == 0;
+  return StepHolds(checkHoldsOpenGL, trap, nullptr);
 }
 
 // Whether the current context offers the OpenGL the program draws with; reports why not. SDL
@@ -64,6 +69,11 @@ bool CurrentContextIsRecentEnough() {
 }
 
 }  // namespace
+
+void LetGoOfCheckedOpenGL() {
+  if (checkHoldsOpenGL) SDL_GL_UnloadLibrary();
+  checkHoldsOpenGL = false;
+}
 
 bool ChooseNativePixelFormat(Form&, const PixelFormatRequest& request) {
   if (!OpenGLLoads()) return false;

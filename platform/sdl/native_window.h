@@ -50,6 +50,10 @@ struct NativeWindow {
 // The form an SDL window belongs to; null for a window no form made.
 Form* FormOfWindow(SDL_Window* window);
 
+// Lets go of the OpenGL library that choosing the pixel format loaded to check it, once a window
+// has been made: one with an OpenGL surface holds the library itself.
+void LetGoOfCheckedOpenGL();
+
 void DeliverWindowEvent(Form& form, const SDL_WindowEvent& event);
 void DeliverKeyDown(Form& form, const SDL_KeyboardEvent& event);
 
