@@ -241,8 +241,8 @@ const cases = {
   },
 
   async withoutWebGLTheFailingStepsSaySo(browser, url) {
-    // Each failed step's reason is the program's line on standard error, the console's here;
-    // a step that cannot run for an earlier one's failure writes none.
+    // Each failed step's reason is the program's line on standard error, the console's here and
+    // the page's status line; a step that cannot run for an earlier one's failure writes none.
     const browsers = [
       {name: 'no WebGL at all', beforeLoad: [removeWebGL, refuseWebGLContexts], boxes: [
         'Error\n\nChoosePixelFormat failed', 'particles\n\nCreateContext failed.',
@@ -265,6 +265,11 @@ const cases = {
       assert.deepEqual(page.boxes, kind.boxes, kind.name);
       const programLines = page.consoleProblems.filter((line) => line.startsWith('error: particles: '));
       assert.deepEqual(programLines, kind.lines, `${kind.name}: the reason's line`);
+      const status = (await statusLine(page)).split('\n');
+      for (const line of kind.lines) {
+        assert.ok(status.includes(line.replace(/^error: /, '')),
+            `${kind.name}: the status line says ${line}, not: ${status.join(' | ')}`);
+      }
       const others = page.consoleProblems.filter((line) => !programLines.includes(line) &&
           !(kind.alsoOnConsole && kind.alsoOnConsole.test(line)));
       assert.deepEqual(others, [], `${kind.name}: nothing else on the console`);
