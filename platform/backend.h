@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "common/virtual_keys.h"
+#include "platform/gl_surface_types.h"
 
 namespace platform {
 
@@ -27,11 +28,6 @@ struct FormPlacement;
 struct IconImage;
 struct NativeWindow;  // the backend's own: only the backend knows what it holds
 struct NativeTimer;
-struct PixelFormatRequest;
-
-// A rendering context as the backend's OpenGL binding names it (platform/gl_surface.h's
-// GLContext); null for none.
-using NativeGLContext = void*;
 
 // --- Process ---
 
@@ -109,17 +105,18 @@ void FormGLContextRestored(Form& form);
 
 // --- GL surface ---
 
-// Each step may fail, and a failure leaves the system's reason where the system keeps it.
-bool ChooseNativePixelFormat(Form& form, const PixelFormatRequest& request);
-bool SetNativePixelFormat(Form& form, const PixelFormatRequest& request);
-// Called only once the window has its OpenGL surface.
-NativeGLContext CreateNativeContext(NativeWindow& native);
-bool MakeNativeContextCurrent(NativeWindow& native, NativeGLContext context);
+// Each set-up step fails with the system's reason in `failure`, which the shared GL surface
+// writes on standard error in one line, beside the message of the step that failed.
+bool ChooseNativePixelFormat(Form& form, const PixelFormatRequest& request, std::string& failure);
+bool SetNativePixelFormat(Form& form, const PixelFormatRequest& request, std::string& failure);
+// Called only once the window has its OpenGL surface; null for none.
+GLContext CreateNativeContext(NativeWindow& native, std::string& failure);
+bool MakeNativeContextCurrent(NativeWindow& native, GLContext context, std::string& failure);
 void SwapNativeBuffers(NativeWindow& native);
-NativeGLContext CurrentNativeContext();
+GLContext CurrentNativeContext();
 void ReleaseNativeContext();
 // Called only with a context.
-void DeleteNativeContext(NativeGLContext context);
+void DeleteNativeContext(GLContext context);
 
 // --- Timer ---
 

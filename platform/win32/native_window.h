@@ -14,7 +14,8 @@
 //     the active window and not minimized.
 //   Timer: SetTimer without a window; WM_TIMER reaches a timer procedure on the same thread.
 //   GL surface: GDI's ChoosePixelFormat and SetPixelFormat, WGL's contexts, on the window's own
-//     device context.
+//     device context; a failed step's reason is the call that refused, with Windows' wording of
+//     its error where it sets one.
 //   Bitmap: files with Win32 calls (file_reading.cpp).
 //   Boxes: MessageBoxW.
 // Differs from the services:
