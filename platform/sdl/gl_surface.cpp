@@ -116,7 +116,11 @@ bool MakeNativeContextCurrent(NativeWindow& native, GLContext context, std::stri
   return false;
 }
 
-void SwapNativeBuffers(NativeWindow& native) { SDL_GL_SwapWindow(native.window); }
+// The batching layer draws the strips it keeps before the frame is shown.
+void SwapNativeBuffers(NativeWindow& native) {
+  gl11::FlushBatch();
+  SDL_GL_SwapWindow(native.window);
+}
 
 GLContext CurrentNativeContext() { return SDL_GL_GetCurrentContext(); }
 

@@ -1,6 +1,7 @@
 // The Win32 backend's GL surface: the steps on GDI's pixel formats and WGL's contexts, on the
 // device context the form's window keeps for its life. A step's failure is the function that
 // refused, with Windows' wording of its error where it gives one.
+#include "common/gl_api.h"
 #include "platform/backend.h"
 #include "platform/form.h"
 #include "platform/win32/error_text.h"
@@ -76,7 +77,11 @@ bool MakeNativeContextCurrent(NativeWindow& native, GLContext context, std::stri
   return made;
 }
 
-void SwapNativeBuffers(NativeWindow& native) { ::SwapBuffers(native.deviceContext); }
+// The batching layer draws the strips it keeps before the frame is shown.
+void SwapNativeBuffers(NativeWindow& native) {
+  gl11::FlushBatch();
+  ::SwapBuffers(native.deviceContext);
+}
 
 GLContext CurrentNativeContext() { return wglGetCurrentContext(); }
 

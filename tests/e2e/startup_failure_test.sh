@@ -54,7 +54,7 @@ wait_for_main_window
 quit_with_escape
 
 # The program's own lines: neither the OpenGL probe's, nor the copies of its messages.
-lines=$(tr -d '\r' <"$work/stderr" | grep -v -E '^(viewport|glBegin calls|message box)' || true)
+lines=$(tr -d '\r' <"$work/stderr" | grep -v -E '^(viewport|strips drawn|message box)' || true)
 grep -q -x -E "$title: $reason" <<<"$lines" && [ "$(wc -l <<<"$lines")" -eq 1 ] ||
   fail "expected one line '$reason' on standard error, got: $lines"
 echo "start-up failure '$1' test passed: $lines"
