@@ -3,6 +3,7 @@
 // rules about which reach the handlers (platform/backend.h).
 #include "platform/form.h"
 
+#include "platform/application.h"
 #include "platform/backend.h"
 #include "platform/exception.h"
 
@@ -66,7 +67,16 @@ void FormResized(Form& form) {
 
 void FormPaintRequested(Form& form) { Notify(form.OnPaint); }
 
-void FormCloseRequested(Form& form) { form.Close(); }
+// The program's own close of a form while it is made does nothing, as it is not yet the main form;
+// a close the system asks for then (while a start-up box is open) ends the program once the form
+// is made, unshown, as the same close a moment later would.
+void FormCloseRequested(Form& form) {
+  if (TheApplication().MainForm() == nullptr) {
+    TheApplication().Terminate();
+  } else {
+    form.Close();
+  }
+}
 
 void FormKeyPressed(Form& form, VirtualKey key) {
   if (key != NoVirtualKey && form.OnKeyDown) form.OnKeyDown(key);

@@ -70,8 +70,14 @@ LRESULT CALLBACK FormWindowProcedure(HWND window, UINT message, WPARAM wParam, L
       // for an update or an uninstall (ENDSESSION_CLOSEAPP): it has nothing to save, and agrees.
       return TRUE;
     case WM_ENDSESSION:
-      // Agreed all round: the program ends as a closed window does, with 0. FALSE: it goes on.
-      if (wParam != FALSE) FormCloseRequested(*form);
+      // Agreed all round: the program ends as a closed window does, with 0, and at once: the quit
+      // message ends the modal loop of a start-up box that is open (each box's loop ends on it
+      // and leaves it for the next), since an installer waiting for the program to make way has
+      // no one to answer the box. FALSE: it goes on.
+      if (wParam != FALSE) {
+        FormCloseRequested(*form);
+        PostQuitMessage(0);
+      }
       return 0;
     default:
       break;
