@@ -19,18 +19,9 @@
 #include "tests/support/bmp_writer.h"
 #include "tests/support/engine_reset.h"
 #include "tests/support/frame_cases.h"
-
-namespace {
+#include "tests/support/frame_window.h"
 
 using namespace testing_support;
-
-class FrameWindow : public platform::Form, public RenderWindow {
- public:
-  FrameWindow()
-      : platform::Form(platform::FormPlacement{0, 0, FrameWindowWidth, FrameWindowHeight, ""}) {}
-};
-
-}  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 2) {

@@ -15,17 +15,12 @@
 #include "graphics/render_context.h"
 #include "platform/application.h"
 #include "tests/support/frame_cases.h"
+#include "tests/support/frame_window.h"
 #include "tests/web/frame_reading.h"
 
 namespace {
 
 using namespace testing_support;
-
-class FrameWindow : public platform::Form, public RenderWindow {
- public:
-  FrameWindow()
-      : platform::Form(platform::FormPlacement{0, 0, FrameWindowWidth, FrameWindowHeight, ""}) {}
-};
 
 FrameWindow* window = nullptr;
 
