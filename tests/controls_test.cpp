@@ -1,5 +1,6 @@
 // The keys and the timer tick: how often each bounded key acts before its bound stops it, the
-// figures the 32-bit rounding gives, the burst, colour cycling and keys without an action.
+// figures the 32-bit rounding gives, the burst and colour cycling. (Which codes act at all, and
+// that only Escape asks to end: key_table_test.cpp.)
 #include "engine/controls.h"
 
 #include <gtest/gtest.h>
@@ -186,39 +187,6 @@ TEST_F(ControlsTest, ColourCycleAdvancesOnlyWhileOnAndWraps) {
   EXPECT_EQ(paletteIndex, 0);
   cycleColors = 7;  // anything but 0 counts as on, and F1 turns it off
   ApplyKey(VK_F1);
-  EXPECT_EQ(cycleColors, 0);
-}
-
-TEST_F(ControlsTest, OnlyEscapeAsksToEndAndUnlistedCodesDoNothing) {
-  Particle before[ParticleCount];
-  std::memcpy(before, ParticlePool, sizeof before);
-  EXPECT_TRUE(ApplyKey(VK_ESCAPE));
-  for (int code = 0; code <= 0xFFFF; ++code) {
-    switch (code) {
-      case VK_ESCAPE:
-      case VK_PRIOR:
-      case VK_NEXT:
-      case VK_NUMPAD8:
-      case VK_NUMPAD2:
-      case VK_NUMPAD6:
-      case VK_NUMPAD4:
-      case VK_NUMPAD5:
-      case VK_ADD:
-      case VK_SUBTRACT:
-      case VK_F1:
-      case VK_UP:
-      case VK_DOWN:
-      case VK_LEFT:
-      case VK_RIGHT:
-        continue;
-    }
-    EXPECT_FALSE(ApplyKey(static_cast<VirtualKey>(code))) << "code " << code;
-  }
-  EXPECT_EQ(std::memcmp(before, ParticlePool, sizeof before), 0);
-  EXPECT_EQ(viewDepth, InitialViewDepth);
-  EXPECT_EQ(timeScale, InitialTimeScale);
-  EXPECT_EQ(biasX, 0.0f);
-  EXPECT_EQ(biasY, 0.0f);
   EXPECT_EQ(cycleColors, 0);
 }
 

@@ -1,6 +1,6 @@
 // The application's event loop with a real window: timer ticks reach their handler on the
 // user-interface thread, a timer gone gets none of its late ticks, and an idle hook that is
-// content lets the loop sleep instead of spinning.
+// content lets the loop sleep until an event instead of spinning.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,6 +9,7 @@
 
 #include "platform/application.h"
 #include "platform/form.h"
+#include "platform/test_hooks_on.h"
 #include "platform/timer.h"
 
 namespace {
@@ -40,13 +41,19 @@ TEST(EventLoop, TimerTicksRunOnTheLoopsThreadAndIdleWaitsForThem) {
   TickingForm* form = nullptr;
   application.CreateForm(form);
   ASSERT_EQ(application.MainForm(), form);
+  const std::size_t eventsBefore = platform::test_hooks::EventsHandled();
 
   application.Run();
+  const std::size_t eventsHandled = platform::test_hooks::EventsHandled() - eventsBefore;
 
   ASSERT_EQ(tickThreads.size(), TickingForm::Ticks);
   for (const auto& thread : tickThreads) EXPECT_EQ(thread, std::this_thread::get_id());
-  // One idle turn per batch of events: a spinning loop would make thousands in 100 ms.
-  EXPECT_LT(idleCalls, 200) << "the loop polled instead of waiting";
+  // A loop that waits makes its first idle turn, then one more each time an event wakes it: at
+  // most one per event, however many the window system sends (other programs' windows that
+  // cover and uncover this one send exposes). A loop that polls turns with nothing to handle.
+  EXPECT_LE(static_cast<std::size_t>(idleCalls), eventsHandled + 1)
+      << "the loop polled instead of waiting: " << idleCalls << " idle turns for " << eventsHandled
+      << " events";
   EXPECT_EQ(application.MainForm(), nullptr) << "the forms are destroyed when the loop ends";
 }
 

@@ -17,7 +17,7 @@ class Win32FormTest : public ::testing::Test {
     form_ = new platform::Form(platform::FormPlacement{110, 46, 640, 480, ""});
     form_->OnResize = [this] { events_.push_back("resize"); };
     form_->OnPaint = [this] { events_.push_back("paint"); };
-    form_->OnKeyDown = [this](VirtualKey& key, platform::ShiftState) { keys_.push_back(key); };
+    form_->OnKeyDown = [this](VirtualKey key) { keys_.push_back(key); };
     ASSERT_TRUE(form_->CreateNativeWindow(true));
     window_ = platform::WindowOf(*form_);
   }

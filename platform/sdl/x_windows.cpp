@@ -6,7 +6,7 @@
 #include <mutex>
 #include <vector>
 
-#include "platform/form.h"
+#include "platform/backend.h"
 #include "platform/problem_report.h"
 #include "platform/sdl/native_window.h"
 
@@ -70,7 +70,7 @@ void DeliverXEvent(const SDL_SysWMmsg& message) {
   Form* form = MarkDestroyed(event.xdestroywindow.window);
   if (form == nullptr) return;
   ReportProblem("the window was destroyed by another X client");
-  form->Close();
+  FormCloseRequested(*form);
 }
 
 void PrepareXWindowDestruction(SDL_Window* window) {

@@ -103,12 +103,8 @@ EM_JS(void, StopWatchingCanvasSize, (), {
 
 EM_BOOL DeliverKeyDown(int, const EmscriptenKeyboardEvent* event, void* userData) {
   const VirtualKey key = TranslateKey(event->code);
-  ShiftState shift;
-  shift.shift = event->shiftKey;
-  shift.control = event->ctrlKey;
-  shift.alt = event->altKey;
-  const bool taken = FormTakesKey(event->code, shift.control || shift.alt || event->metaKey);
-  HandleBrowserEvent([&] { FormOf(userData).NotifyKeyDown(key, shift); }, ResumeIdleTurns);
+  const bool taken = FormTakesKey(event->code, event->ctrlKey || event->altKey || event->metaKey);
+  HandleBrowserEvent([&] { FormKeyPressed(FormOf(userData), key); }, ResumeIdleTurns);
   return taken ? EM_TRUE : EM_FALSE;  // true: the browser's own action is prevented
 }
 
@@ -121,7 +117,7 @@ EM_BOOL DeliverFocusChange(int eventType, const EmscriptenFocusEvent*, void* use
 
 EM_BOOL DeliverVisibilityChange(int, const EmscriptenVisibilityChangeEvent* event, void* userData) {
   if (event->hidden) return EM_FALSE;
-  HandleBrowserEvent([&] { Form::Notify(FormOf(userData).OnPaint); }, LeaveIdleTurns);
+  HandleBrowserEvent([&] { FormPaintRequested(FormOf(userData)); }, LeaveIdleTurns);
   return EM_FALSE;
 }
 
@@ -149,8 +145,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE void particlesCanvasResized(void* form, int widt
   HandleBrowserEvent(
       [&] {
         if (!FitDrawingBuffer(*resized.Native(), width, height)) return;
-        Form::Notify(resized.OnResize);
-        Form::Notify(resized.OnPaint);
+        FormResized(resized);
+        FormPaintRequested(resized);
       },
       LeaveIdleTurns);
 }
@@ -183,9 +179,9 @@ bool NativeWindowHasOpenGLSurface(const NativeWindow& native) { return native.wi
 
 void ShowNativeWindow(NativeWindow&) { ShowCanvas(true); }
 
-// A canvas shows only what is drawn into it: the first paint comes from here, as the desktop's
-// expose of a newly shown window.
-void StartFirstPaint(NativeWindow&, Form& form) { Form::Notify(form.OnPaint); }
+// A canvas shows only what is drawn into it: the first paint is the shared form's, as the
+// desktop's expose of a newly shown window.
+bool StartFirstPaint(NativeWindow&) { return true; }
 
 // Without its context the canvas cannot be drawn: no idle turns until the context is back.
 bool NativeWindowActive(const NativeWindow& native) {

@@ -18,8 +18,9 @@
 //   Timer: setInterval, also while the page has no focus.
 //   GL surface: a WebGL 1 context through the HTML5 API (no alpha, depth, no antialiasing, the
 //     drawing buffer not kept once shown, no extension switched on); the program's OpenGL 1.1
-//     and GLU calls through the page's own renderer (webgl_calls.h). A lost context: the form is
-//     inactive meanwhile (no frames) and the page says so in a line; the restore is allowed, and
+//     and GLU calls through the page's own renderer (webgl_calls.h); a failed step's reason says
+//     what the browser refused (WebGL, a context, the renderer's shaders). A lost context: the form
+//     is inactive meanwhile (no frames) and the page says so in a line; the restore is allowed, and
 //     on it the renderer starts again, OnGLContextRestored runs, then a paint (and, without the
 //     focus, nothing more).
 //   Bitmap: the files the page fetched from its server before the program started (page.js, the

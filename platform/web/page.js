@@ -16,6 +16,9 @@ var Module = (function() {
   // The animation runs only while the page has the keyboard focus, which a click gives it.
   function showFocusHint() {
     focusHint.hidden = !running || focused;
+    var touch = document.documentElement.classList.contains('touch');
+    focusHint.textContent = (touch ? 'Tap' : 'Click') +
+        ' the page to start: the particles move while it has the focus.';
   }
   function focusChanged(event) {
     focused = event.type === 'focus';

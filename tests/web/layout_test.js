@@ -39,12 +39,20 @@ async function assertBurstCentred(page, what) {
       `${burst.width} x ${burst.height} buffer, not at its centre`);
 }
 
+// The legend's rows as the key table gives them: each key's name (the keyboard's legend), and for
+// one with an on-screen control its code, its words on a touch screen and how it acts held.
 function legendRows(page) {
-  return page.evaluate(() => [...document.querySelectorAll('#keys tr')].map((row) => ({
-    keys: row.cells[0].textContent,
-    action: row.cells[1].textContent,
-    codes: [...row.cells[0].querySelectorAll('kbd')].map((key) => key.dataset.keyCode || null),
-  })));
+  return page.evaluate(() => [...document.querySelectorAll('#keys tr')].map((row) => {
+    const controls = [...row.cells[0].querySelectorAll('button')];
+    const each = (read) => controls.length ? controls.map(read) : null;
+    return {
+      keys: [...row.cells[0].querySelectorAll('kbd')].map((key) => key.textContent).join(' / '),
+      action: row.cells[1].textContent,
+      codes: each((control) => control.dataset.keyCode),
+      words: each((control) => control.querySelector('.touch-word').textContent),
+      held: each((control) => control.dataset.held),
+    };
+  }));
 }
 
 const cases = {
@@ -119,9 +127,11 @@ const cases = {
     const table = fs.readFileSync(path.join(__dirname, '../../app/keys.txt'), 'utf8')
         .split('\n').filter((line) => line && !line.startsWith('#'))
         .map((line) => {
-          const [keys, action, codes] = line.split(' | ');
-          return {keys, action, codes: codes.split(' ').map((code) =>
-            code === 'Escape' ? null : code)};  // Escape has no on-screen key
+          const [keys, action, codes, words, held] = line.split(' | ');
+          const keyCount = keys.split(' / ').length;
+          const each = (value) => words === '-' ? null : value;  // a key without a control
+          return {keys, action, codes: each(codes.split(' ')), words: each(words.split(' / ')),
+            held: each(Array(keyCount).fill(held))};
         });
     const page = await openPage(browser, url);
     assert.deepEqual(await legendRows(page), table);

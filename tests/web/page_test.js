@@ -204,14 +204,21 @@ const cases = {
   },
 
   async withoutWebGLTheFailingStepsSaySo(browser, url) {
+    // Each failed step's reason is the program's line on standard error, the console's here;
+    // a step that cannot run for an earlier one's failure writes none.
     const browsers = [
       {name: 'no WebGL at all', beforeLoad: [removeWebGL, refuseWebGLContexts], boxes: [
         'Error\n\nChoosePixelFormat failed', 'particles\n\nCreateContext failed.',
-      ]},
+      ], lines: ['error: particles: the browser offers no WebGL']},
       // Making no context current is no failure: CreateContext's message is the one.
       {name: 'WebGL that gives no context', beforeLoad: refuseWebGLContexts, boxes: [
         'particles\n\nCreateContext failed.',
-      ]},
+      ], lines: ['error: particles: the browser gives the canvas no WebGL context']},
+      // The renderer says which shader WebGL refused, and its log, beside the program's line.
+      {name: 'WebGL that compiles no shader', beforeLoad: refuseShaders, boxes: [
+        'particles\n\nMakeCurrent failed.',
+      ], lines: ['error: particles: WebGL refuses the renderer\'s shaders'],
+      alsoOnConsole: /^error: WebGL refused the renderer's (vertex|fragment) shader/},
     ];
     for (const kind of browsers) {
       const page = await openPage(browser, url, {beforeLoad: kind.beforeLoad});
@@ -219,6 +226,12 @@ const cases = {
           async () => page.boxes.length >= kind.boxes.length);
       await framesPass(page, 5);
       assert.deepEqual(page.boxes, kind.boxes, kind.name);
+      const programLines = page.consoleProblems.filter((line) => line.startsWith('error: particles: '));
+      assert.deepEqual(programLines, kind.lines, `${kind.name}: the reason's line`);
+      const others = page.consoleProblems.filter((line) => !programLines.includes(line) &&
+          !(kind.alsoOnConsole && kind.alsoOnConsole.test(line)));
+      assert.deepEqual(others, [], `${kind.name}: nothing else on the console`);
+      page.expectedConsole = page.consoleProblems;
       assert.deepEqual(page.errors, [], `${kind.name}: the program goes on without an error`);
       await page.close();
     }
@@ -370,6 +383,11 @@ function refuseWebGLContexts() {
   HTMLCanvasElement.prototype.getContext = function(kind, ...rest) {
     return /webgl/.test(kind) ? null : getContext.call(this, kind, ...rest);
   };
+}
+
+// Runs in the page before its scripts: WebGL that compiles no shader (a driver that fails them).
+function refuseShaders() {
+  WebGLRenderingContext.prototype.compileShader = function() {};
 }
 
 runCases(cases);
