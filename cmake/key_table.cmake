@@ -68,7 +68,7 @@ foreach(row IN LISTS key_rows)
     foreach(name code word IN ZIP_LISTS name_list code_list word_list)
       spoken_words("${word}" spoken)
       list(APPEND keys_html "<button type=\"button\" class=\"key\" data-key-code=\"${code}\" \
-data-held=\"${held}\" aria-label=\"${spoken} (${name})\"><kbd>${name}</kbd>\
+data-held=\"${held}\" aria-label=\"${spoken}, ${name}\"><kbd>${name}</kbd>\
 <span class=\"touch-word\">${word}</span></button>")
     endforeach()
     set(row_attributes "")

@@ -12,6 +12,7 @@
 #include "platform/web/event_turns.h"
 #include "platform/web/key_translation.h"
 #include "platform/web/native_window.h"
+#include "renderer/webgl_renderer.h"
 
 namespace platform {
 namespace {
@@ -121,7 +122,18 @@ EM_BOOL DeliverVisibilityChange(int, const EmscriptenVisibilityChangeEvent* even
   return EM_FALSE;
 }
 
+// Whether the page's pause control holds the program still.
+bool PageHoldsStill() {
+  return EM_ASM_INT({ return Module.paused ? 1 : 0; }) != 0;
+}
+
+// The page calls Module.pauseChanged when its pause control is pressed.
+EM_JS(void, WatchPauseControl, (void* form), {
+  Module.pauseChanged = form ? function() { _particlesPauseChanged(form); } : null;
+});
+
 void ListenToPage(Form* form) {
+  WatchPauseControl(form);
   const char* window = EMSCRIPTEN_EVENT_TARGET_WINDOW;
   emscripten_set_keydown_callback(window, form, false, form != nullptr ? DeliverKeyDown : nullptr);
   emscripten_set_focus_callback(window, form, false,
@@ -151,6 +163,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE void particlesCanvasResized(void* form, int widt
       LeaveIdleTurns);
 }
 
+// The page's pause control pressed: standing still is what the form does without the focus.
+extern "C" EMSCRIPTEN_KEEPALIVE void particlesPauseChanged(void* form) {
+  NativeWindow* native = FormOf(form).Native();
+  native->paused = PageHoldsStill();
+  HandleBrowserEvent([] {}, !native->paused);
+}
+
 void UnhookNativeWindow(NativeWindow&) { ListenToPage(nullptr); }
 
 // The canvas belongs to the page and stays, showing the last frame.
@@ -168,6 +187,7 @@ NativeWindow* CreateNativeWindow(Form& form, const FormPlacement& placement, con
   native->withOpenGL = withOpenGL;
   // No focus event comes when the page loads: the page says whether it has the focus.
   native->focused = EM_ASM_INT({ return document.hasFocus(); }) != 0;
+  native->paused = PageHoldsStill();
   ShowCanvas(false);
   SetLargestCssSize(placement.clientWidth, placement.clientHeight);
   FitDrawingBufferToLayout(*native);
@@ -185,7 +205,7 @@ bool StartFirstPaint(NativeWindow&) { return true; }
 
 // Without its context the canvas cannot be drawn: no idle turns until the context is back.
 bool NativeWindowActive(const NativeWindow& native) {
-  return native.focused && !native.contextLost;
+  return native.focused && !native.paused && !webgl::state.contextLost;
 }
 
 DrawableSize NativeDrawableSize(const NativeWindow& native) {

@@ -3,9 +3,10 @@
 // 8 bits a channel, no alpha, a depth buffer (WebGL gives at least 16 bits), no stencil, no
 // antialiasing, and a drawing buffer the browser may clear once it has shown it. The pixel format
 // is set as the canvas is taken (platform/pixel_format_at_creation.cpp). A lost context (a reset
-// graphics processor, a browser short of memory) makes the form inactive, so that no frames run,
-// with a line on the page; the restore is allowed, and once the browser gives the context back
-// the renderer starts on it again, the form's OnGLContextRestored runs and a paint follows.
+// graphics processor, a browser short of memory) makes the form inactive, so that no frames run
+// (the renderer keeps whether it is lost), and the page says so (page.js); the restore is allowed,
+// and once the browser gives the context back the renderer starts on it again, the form's
+// OnGLContextRestored runs and a paint follows.
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
@@ -40,38 +41,21 @@ bool BrowserOffersWebGL() {
   return EM_ASM_INT({ return typeof WebGLRenderingContext != 'undefined'; }) != 0;
 }
 
-void SayContextLost(bool lost) {
-  EM_ASM(
-      {
-        var line = document.getElementById('status');
-        if (line) {
-          line.textContent = $0 ? 'The browser has taken the drawing away (its graphics were ' +
-                                      'reset); the cloud comes back when the browser gives it back.'
-                                : "";
-        }
-      },
-      lost);
-}
-
 NativeWindow& NativeOf(void* userData) { return *static_cast<NativeWindow*>(userData); }
 
-EM_BOOL ContextLost(int, const void*, void* userData) {
-  NativeOf(userData).contextLost = true;
+EM_BOOL ContextLost(int, const void*, void*) {
   webgl::NoteContextLost(true);
-  SayContextLost(true);
   return EM_TRUE;  // prevents the browser's default, which is never to give the context back
 }
 
 EM_BOOL ContextRestored(int, const void*, void* userData) {
   NativeWindow& native = NativeOf(userData);
   Form& form = *native.form;
-  native.contextLost = false;
   webgl::NoteContextLost(false);
-  SayContextLost(false);
   if (!webgl::StartOnCurrentContext()) return EM_FALSE;
   // Everything made on the context went with it; the canvas shows nothing until drawn again.
   // Without the focus that paint is all: no animation frames until the focus comes back.
-  HandleBrowserEvent([&] { FormGLContextRestored(form); }, native.focused);
+  HandleBrowserEvent([&] { FormGLContextRestored(form); }, NativeWindowActive(native));
   return EM_FALSE;
 }
 

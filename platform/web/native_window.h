@@ -12,9 +12,11 @@
 //     screen in full screen; its drawing buffer the CSS size times devicePixelRatio (1280 x 960
 //     at 2), refitted whenever either changes (a ResizeObserver; a media query of the resolution),
 //     each refit a resize and a paint, with the focus or without. Active while the page has the
-//     keyboard focus (window focus and blur, document.hasFocus() at start). Paint when first shown
-//     and whenever the page becomes visible again. Key-down by KeyboardEvent.code with auto-repeat
-//     (key_translation.h), from the keyboard or the page's on-screen keys (onscreen_keys.js).
+//     keyboard focus (window focus and blur, document.hasFocus() at start) and the page's pause
+//     control does not hold it (Module.paused, with Module.pauseChanged called on a change). Paint
+//     when first shown and whenever the page becomes visible again. Key-down by KeyboardEvent.code
+//     with auto-repeat (key_translation.h), from the keyboard or the page's on-screen keys
+//     (onscreen_keys.js).
 //   Timer: setInterval, also while the page has no focus.
 //   GL surface: a WebGL 1 context through the HTML5 API (no alpha, depth, no antialiasing, the
 //     drawing buffer not kept once shown, no extension switched on); the program's OpenGL 1.1
@@ -60,8 +62,8 @@ struct NativeWindow {
   Form* form = nullptr;  // whose handlers the context's loss and restore reach
   bool withOpenGL = false;
   bool focused = false;
-  bool contextLost = false;  // the browser has taken the WebGL context away, for now
-  int bufferWidth = 0;       // the canvas's box in device pixels
+  bool paused = false;  // by the page's pause control (page.js: Module.paused)
+  int bufferWidth = 0;  // the canvas's box in device pixels
   int bufferHeight = 0;
 };
 

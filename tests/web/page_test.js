@@ -3,7 +3,10 @@
 'use strict';
 
 const assert = require('assert/strict');
+const fs = require('fs');
+const path = require('path');
 const {
+  serveFolder,
   openPage, light, waitFor, browserFrames, programFrames, framesPass, holdFrames, releaseFrames,
   averageLight, lightOfTheStepAfter, pressTimes, runCases, Glowing, StillFrames, runningPage,
   settledPage, statusLine,
@@ -192,20 +195,54 @@ const cases = {
         `${burst.centreY.toFixed(0)})`);
   },
 
-  async withoutTheSpriteOneBoxAndABlackCanvas(browser, url) {
-    const page = await openPage(browser, url, {beforeLoad: answerNoSprite});
-    page.expectedConsole = ['error: particles: particle.bmp: cannot open it: No such file or directory'];
-    await waitFor(page, 'a box', async () => page.boxes.length > 0);
-    await framesPass(page, 10);
-    assert.deepEqual(page.boxes, ['particles\n\nGL initialization failed.']);
-    assert.equal((await light(page)).mean, 0, 'the canvas stays black');
-    await page.keyboard.press('Escape');
-    await waitFor(page, 'the end', async () => (await statusLine(page)).includes('ended'));
+  // The page says on its status line what the program wrote on its standard error, after the
+  // box: the file and why it cannot be read, however the server failed to give it.
+  async aSpriteThePageCannotReadIsNamedWithItsReason(browser) {
+    const folder = path.resolve(process.argv[2]);
+    const sprite = fs.readFileSync(path.join(folder, 'particle.bmp'));
+    const answer = (status, bytes) => (request, response) => {
+      response.writeHead(status, {'Content-Type': 'image/bmp'});
+      response.end(bytes);
+    };
+    const sprites = [
+      {what: 'missing', answer: answer(404), reason: 'the server answered 404 Not Found',
+        browserSays: 'the server responded with a status of 404 (Not Found)'},
+      {what: 'a server error', answer: answer(500),
+        reason: 'the server answered 500 Internal Server Error',
+        browserSays: 'the server responded with a status of 500 (Internal Server Error)'},
+      {what: 'empty', answer: answer(200, Buffer.alloc(0)),
+        reason: 'the file is too short to be a BMP image'},
+      {what: 'truncated', answer: answer(200, sprite.subarray(0, sprite.length / 2)),
+        reason: 'the pixel data is truncated'},
+      {what: 'a PNG', answer: answer(200, fs.readFileSync(path.join(folder, 'icon-192.png'))),
+        reason: 'the file does not start with "BM"'},
+      // The request gives up after 20 s, as for a slow phone network.
+      {what: 'never answered', answer: () => {}, reason: 'no answer from the server within 20 s'},
+    ];
+    for (const {what, answer, reason, browserSays} of sprites) {
+      const server = await serveFolder(folder, {}, {'/particle.bmp': answer});
+      const page = await openPage(browser, server.url);
+      const line = `particles: particle.bmp: ${reason}`;
+      // The browser's own word on a failed request comes first.
+      page.expectedConsole = (browserSays ? [`error: Failed to load resource: ${browserSays}`] : [])
+          .concat([`error: ${line}`]);
+      await waitFor(page, `a box (${what})`, async () => page.boxes.length > 0);
+      await framesPass(page, 10);
+      assert.deepEqual(page.boxes, ['particles\n\nGL initialization failed.'], what);
+      assert.equal(await statusLine(page), line, `${what}: the status line`);
+      assert.equal((await light(page)).mean, 0, `${what}: the canvas stays black`);
+      await page.keyboard.press('Escape');
+      await waitFor(page, 'the end', async () => (await statusLine(page)).includes('ended'));
+      assert.equal(await statusLine(page),
+          `${line}\nThe program has ended. Reload the page to start it again.`,
+          `${what}: the reason stays when the program ends`);
+      await server.close();
+    }
   },
 
   async withoutWebGLTheFailingStepsSaySo(browser, url) {
-    // Each failed step's reason is the program's line on standard error, the console's here;
-    // a step that cannot run for an earlier one's failure writes none.
+    // Each failed step's reason is the program's line on standard error, the console's here and
+    // the page's status line; a step that cannot run for an earlier one's failure writes none.
     const browsers = [
       {name: 'no WebGL at all', beforeLoad: [removeWebGL, refuseWebGLContexts], boxes: [
         'Error\n\nChoosePixelFormat failed', 'particles\n\nCreateContext failed.',
@@ -228,6 +265,11 @@ const cases = {
       assert.deepEqual(page.boxes, kind.boxes, kind.name);
       const programLines = page.consoleProblems.filter((line) => line.startsWith('error: particles: '));
       assert.deepEqual(programLines, kind.lines, `${kind.name}: the reason's line`);
+      const status = (await statusLine(page)).split('\n');
+      for (const line of kind.lines) {
+        assert.ok(status.includes(line.replace(/^error: /, '')),
+            `${kind.name}: the status line says ${line}, not: ${status.join(' | ')}`);
+      }
       const others = page.consoleProblems.filter((line) => !programLines.includes(line) &&
           !(kind.alsoOnConsole && kind.alsoOnConsole.test(line)));
       assert.deepEqual(others, [], `${kind.name}: nothing else on the console`);
@@ -254,6 +296,10 @@ const cases = {
       await page.evaluate(() => window.losing.loseContext());
       await waitFor(page, `the page to say the drawing is lost (${when})`,
           async () => (await statusLine(page)).includes('taken the drawing away'));
+      // Black under the line, where the browser would show its box for a broken image.
+      assert.equal(await page.$eval('#canvas', (canvas) => getComputedStyle(canvas).visibility),
+          'hidden', `the lost canvas is not shown (${when})`);
+      assert.equal((await light(page)).mean, 0, `black while the drawing is lost (${when})`);
       await releaseFrames(page);
       await browserFrames(page, 2);
       const stopped = await programFrames(page);
@@ -306,6 +352,16 @@ const cases = {
     const ended = await programFrames(page);
     await browserFrames(page, StillFrames);
     assert.equal(await programFrames(page), ended, 'no frame after the end');
+    // The page's controls show that they no longer act, and do not.
+    assert.deepEqual(await page.$$eval('button', (all) =>
+      all.filter((button) => !button.disabled).map((button) => button.id || button.dataset.keyCode)),
+    [], 'every control disabled');
+    await page.evaluate(() => {
+      window.keysAfterTheEnd = 0;
+      window.addEventListener('keydown', () => ++window.keysAfterTheEnd);
+    });
+    await page.click('button[data-key-code="Numpad5"]');
+    assert.equal(await page.evaluate(() => window.keysAfterTheEnd), 0, 'a control pressed: no key');
     assert.deepEqual(page.errors, []);
   },
 };
@@ -350,13 +406,6 @@ async function compareFramesWithLinux(folder, farOffBy) {
     findings.push({name: names[i], largest, mean, farOff, lit});
   }
   return findings;
-}
-
-// Runs in the page before its scripts: the server has no sprite (its fetch is answered 404).
-function answerNoSprite() {
-  const fetchFile = window.fetch.bind(window);
-  window.fetch = (resource, ...rest) => String(resource).endsWith('particle.bmp') ?
-      Promise.resolve(new Response(null, {status: 404})) : fetchFile(resource, ...rest);
 }
 
 // Runs in the page before its scripts: keeps every media query of the resolution the page makes
