@@ -15,7 +15,9 @@ particles_web_page(particles
 steer from the keyboard or the on-screen controls: gravity, speed, the view, bursts and colours.\">
 <style>
 ${page_layout_style}
-  #update { top: 8px; left: 8px; right: auto; margin: 0; max-width: calc(100% - 10em); }
+  #update { bottom: 12px; }
+  #status:not(:empty) ~ #update { bottom: calc(12px + 2.5em); }
+  .touch #update button { min-height: 44px; padding: 0 12px; }
   #update button {
     padding: 0 4px; border: 1px solid #808080; border-radius: 4px; background: #303030;
     color: inherit; font: inherit;
