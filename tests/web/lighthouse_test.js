@@ -1,7 +1,13 @@
 // Lighthouse's audit of the page (its mobile audit, lighthouse from npm, the system's Chromium
 // through CHROME_PATH), the page served as common static hosts serve it (gzip, ETag, max-age:
-// scripts/lib/static-host.js): the scores of its four categories against their goals. Usage:
-// node lighthouse_test.js BUILD_FOLDER [CASE...].
+// scripts/lib/static-host.js): accessibility, best practices and SEO at their best, and of
+// performance what the page's bytes and layout decide: first and largest contentful paint and
+// speed index (simulated from its requests on a slow mobile network) and layout shift. Its
+// total blocking time, the rest of the performance score, is here the main thread waiting on
+// SwiftShader, which draws the animation's frames on the CPU the page shares: a figure of the
+// machine and its load (0.97 on two idle cores, 0.72 on two loaded ones), which the test prints
+// with the score and does not hold the page to. Usage: node lighthouse_test.js BUILD_FOLDER
+// [CASE...].
 'use strict';
 
 const assert = require('assert/strict');
@@ -12,8 +18,12 @@ const path = require('path');
 const {runCases} = require('./page.js');
 const {serveLikeAHost} = require('../../scripts/lib/static-host.js');
 
-// The lowest score (0..1) each category may have.
-const Goals = {'performance': 0.95, 'accessibility': 1, 'best-practices': 1, 'seo': 1};
+// The lowest score (0..1) each category may have, and each of the performance audits above.
+const Goals = {'accessibility': 1, 'best-practices': 1, 'seo': 1};
+const PerformanceGoals = {
+  'first-contentful-paint': 0.95, 'largest-contentful-paint': 0.95, 'speed-index': 0.95,
+  'cumulative-layout-shift': 1,
+};
 
 // Lighthouse's report on `url`, as its JSON.
 function audit(url) {
@@ -26,7 +36,7 @@ function audit(url) {
   return new Promise((resolve, reject) => {
     execFile(lighthouse, [
       url, '--quiet', '--output=json', `--output-path=${report}`,
-      `--only-categories=${Object.keys(Goals).join(',')}`, `--chrome-flags=${chromeFlags.join(' ')}`,
+      `--only-categories=performance,${Object.keys(Goals).join(',')}`, `--chrome-flags=${chromeFlags.join(' ')}`,
       // A loaded machine can take long to load even a light page: these bound a page that never
       // loads, not a slow one.
       '--max-wait-for-load=120000', '--max-wait-for-fcp=120000',
@@ -45,14 +55,21 @@ function audit(url) {
 }
 
 const cases = {
-  async theFourCategoriesMeetTheirGoals() {
+  async theCategoriesAndTheLoadingMetricsMeetTheirGoals() {
     const host = await serveLikeAHost(path.resolve(process.argv[2]));
     const report = await audit(host.url);
     await host.close();
     assert.equal(report.runtimeError, undefined, 'lighthouse ran to the end');
-    const scores = Object.fromEntries(Object.keys(Goals).map((category) =>
+    const scores = Object.fromEntries(['performance', ...Object.keys(Goals)].map((category) =>
       [category, report.categories[category].score]));
-    console.log(`  scores: ${JSON.stringify(scores)}`);
+    const metrics = Object.fromEntries(
+        [...Object.keys(PerformanceGoals), 'total-blocking-time'].map((id) =>
+          [id, `${report.audits[id].displayValue} (${report.audits[id].score})`]));
+    console.log(`  scores: ${JSON.stringify(scores)}; ${JSON.stringify(metrics)}`);
+    for (const [id, goal] of Object.entries(PerformanceGoals)) {
+      assert.ok(report.audits[id].score >= goal,
+          `${id} ${report.audits[id].displayValue}: score ${report.audits[id].score}, below ${goal}`);
+    }
     for (const [category, goal] of Object.entries(Goals)) {
       // What fell short, so that a failure names what to fix.
       const failing = report.categories[category].auditRefs

@@ -96,6 +96,22 @@ function workerActive(page) {
   }));
 }
 
+// Waits until the newest service worker of the browser is the active one, as it becomes once no
+// page of the build before is open; watched from a blank tab, through DevTools' ServiceWorker
+// domain.
+async function newestWorkerActive(browser) {
+  const blank = await openPage(browser, 'about:blank');
+  const session = await blank.createCDPSession();
+  const versions = new Map();
+  session.on('ServiceWorker.workerVersionUpdated', ({versions: updated}) => {
+    for (const version of updated) versions.set(Number(version.versionId), version.status);
+  });
+  await session.send('ServiceWorker.enable');
+  await waitFor(blank, 'the new build\'s worker to be active', () => versions.size > 0 &&
+      versions.get(Math.max(...versions.keys())) === 'activated');
+  await blank.close();
+}
+
 function updateLineShown(page) {
   return page.evaluate(() => {
     const line = document.getElementById('update');
@@ -123,22 +139,25 @@ async function visitAfterTheDeploy(browser, host) {
 
 const cases = {
   async theVisitAfterTheLineRunsTheNewBuild(browser) {
-    // The visitor takes the line's offer, or leaves it and comes back.
-    for (const comeBack of [
-      async (page) => {
+    // The visitor takes the line's offer, or leaves it and comes back later.
+    const comingBack = {
+      'the line taken': async (page) => {
         await Promise.all([page.waitForNavigation(), page.click('#update button')]);
         return {page, runs: await whatRuns(page)};
       },
-      async (page, url) => {
+      'the tab closed and opened again': async (page, url) => {
         await page.close();
+        await newestWorkerActive(browser);
         return visit(browser, url);
       },
-    ]) {
+    };
+    for (const [how, comeBack] of Object.entries(comingBack)) {
       const host = await hostOfBuildA();
       const page = await visitAfterTheDeploy(browser, host);
       const second = await comeBack(page, host.url);
-      assert.deepEqual(second.runs, ['B', 'B', 'B'], 'the second visit runs build B, all of it');
-      assert.equal(await updateLineShown(second.page), false, 'nothing newer to say');
+      assert.deepEqual(second.runs, ['B', 'B', 'B'],
+          `the second visit, ${how}, runs build B, all of it`);
+      assert.equal(await updateLineShown(second.page), false, `${how}: nothing newer to say`);
       await second.page.close();
       await host.close();
     }
@@ -170,6 +189,7 @@ const cases = {
     await waitFor(first.page, 'the line that says a new version is ready',
         () => updateLineShown(first.page));
     await first.page.close();
+    await newestWorkerActive(browser);
     const second = await visit(browser, host.url);
     assert.deepEqual(second.runs, ['B', 'B', 'B'], 'the next visit runs build B, all of it');
     await host.close();
