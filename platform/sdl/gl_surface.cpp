@@ -13,6 +13,7 @@
 #include "platform/backend.h"
 #include "platform/problem_report.h"
 #include "platform/sdl/native_window.h"
+#include "platform/sdl/wayland_connection.h"
 #include "platform/sdl/x_errors.h"
 
 namespace platform {
@@ -26,6 +27,8 @@ constexpr int LeastMinorVersion = 1;
 
 // Whether a step that SDL says `succeeded` holds, with no X error caught for it; reports why not.
 bool StepHolds(bool succeeded, const XErrorTrap& trap, SDL_Window* window) {
+  // A step fails when the compositor has gone, which is then what the program says.
+  if (!succeeded) EndIfCompositorLost();
   const std::string xError = trap.Caught(window);
   if (!xError.empty()) {
     ReportProblem(xError);
