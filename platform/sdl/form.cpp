@@ -88,7 +88,7 @@ NativeWindow* CreateNativeWindow(Form& form, const FormPlacement& placement, con
   SDL_Window* window = SDL_CreateWindow(placement.caption.c_str(), placement.left, placement.top,
                                         placement.clientWidth, placement.clientHeight, flags);
   if (window == nullptr) {
-    EndIfCompositorLost();  // which is then why
+    EndIfCompositorEnding();  // which is then why
     failure = SDL_GetError();
     return nullptr;
   }

@@ -28,7 +28,7 @@ constexpr int LeastMinorVersion = 1;
 // Whether a step that SDL says `succeeded` holds, with no X error caught for it; reports why not.
 bool StepHolds(bool succeeded, const XErrorTrap& trap, SDL_Window* window) {
   // A step fails when the compositor has gone, which is then what the program says.
-  if (!succeeded) EndIfCompositorLost();
+  if (!succeeded) EndIfCompositorEnding();
   const std::string xError = trap.Caught(window);
   if (!xError.empty()) {
     ReportProblem(xError);

@@ -15,7 +15,7 @@ namespace platform {
 namespace {
 
 void EndIfDisplayGone() {
-  EndIfCompositorLost();
+  EndIfCompositorEnding();
   EndIfWindowDestroyedOutside();
 }
 

@@ -9,9 +9,10 @@
 #include <unistd.h>
 #include <wayland-client.h>
 
-#include <cerrno>
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <thread>
 
 #include "common/exit_status.h"
@@ -25,11 +26,16 @@ namespace {
 constexpr const char* DefaultDisplay = "wayland-0";
 constexpr int NoWatch = -1;
 constexpr int CompositorEndMs = 2000;  // how long an ending compositor may take to close
+constexpr int CrashWaitStepMs = 10;
 
 // SDL keeps one connection to the compositor for all its windows.
 wl_display* connection = nullptr;
 
-int watch = NoWatch;   // the watch's socket
+// The watch: a connection of its own, read by its own thread (the default queue), and asked
+// whether the compositor still answers on a queue of the asking thread's.
+wl_display* watch = nullptr;
+int watchSocket = NoWatch;
+std::atomic<bool> compositorGone{false};
 std::string lostLine;  // made before anything can crash, for the crash handler to write
 struct sigaction crashActionPassedOn {};
 
@@ -44,36 +50,47 @@ std::string LostSentence() {
   return "Lost the connection to the Wayland display " + WaylandDisplayName();
 }
 
-// Whether the watch's socket has hung up, waiting up to `timeoutMs` (-1: until it does). What the
-// compositor would send (it sends nothing unasked) is read and dropped. Safe in a signal handler.
-bool WatchHungUp(int timeoutMs) {
-  pollfd watched{watch, POLLIN, 0};
-  for (;;) {
-    const int ready = poll(&watched, 1, timeoutMs);
-    if (ready < 0 && errno == EINTR) continue;
-    if (ready <= 0) return false;
-    if ((watched.revents & (POLLHUP | POLLERR)) != 0) return true;
-    char dropped[256];
-    const ssize_t read = recv(watch, dropped, sizeof dropped, MSG_DONTWAIT);
-    if (read == 0 || (read < 0 && errno != EAGAIN && errno != EINTR)) return true;
+// The compositor sends nothing unasked: the watch reads until its connection breaks.
+void ReadWatch() {
+  while (wl_display_dispatch(watch) >= 0) {
   }
+  compositorGone.store(true);
+  EndProcessNow(StatusOfFailure, LostSentence());
 }
 
-bool CompositorGone() {
-  if (connection != nullptr && wl_display_get_error(connection) != 0) return true;
-  return watch != NoWatch && WatchHungUp(0);
-}
-
-void WaitForCompositorEnd() {
-  if (WatchHungUp(-1)) EndProcessNow(StatusOfFailure, LostSentence());
+bool WatchHungUp() {
+  pollfd watched{watchSocket, POLLIN, 0};
+  return compositorGone.load() ||
+         (poll(&watched, 1, 0) > 0 && (watched.revents & (POLLHUP | POLLERR)) != 0);
 }
 
 // A compositor that is ending may first take its globals away, and SDL then crashes on one it
 // never got, just before the compositor's sockets close: the watch is given a moment to hang up.
+// Only what is safe in a signal handler.
 void OnCrash(int signal) {
-  if (WatchHungUp(CompositorEndMs)) EndProcessNowFromSignalHandler(StatusOfFailure, lostLine);
+  const timespec step{0, CrashWaitStepMs * 1000 * 1000};
+  for (int waited = 0; waited <= CompositorEndMs; waited += CrashWaitStepMs) {
+    if (WatchHungUp()) EndProcessNowFromSignalHandler(StatusOfFailure, lostLine);
+    nanosleep(&step, nullptr);
+  }
   // Returning runs the faulting instruction again, which then crashes as before.
   sigaction(signal, &crashActionPassedOn, nullptr);
+}
+
+bool CompositorGone() {
+  if (connection != nullptr && wl_display_get_error(connection) != 0) return true;
+  return compositorGone.load() || (watch != nullptr && wl_display_get_error(watch) != 0);
+}
+
+// Whether the compositor has ended or is ending: one that runs answers the watch at once, one that
+// is ending answers no more and closes its connections.
+bool CompositorEnding() {
+  if (CompositorGone()) return true;
+  if (watch == nullptr) return false;
+  wl_event_queue* queue = wl_display_create_queue(watch);
+  const bool answered = wl_display_roundtrip_queue(watch, queue) >= 0;
+  wl_event_queue_destroy(queue);
+  return !answered;
 }
 
 }  // namespace
@@ -91,7 +108,7 @@ bool WaylandDisplayNamed() {
 }
 
 void WatchCompositor() {
-  if (watch != NoWatch || std::getenv("WAYLAND_SOCKET") != nullptr) return;
+  if (watch != nullptr || std::getenv("WAYLAND_SOCKET") != nullptr) return;
   const std::string path = SocketPath();
   sockaddr_un address{};
   address.sun_family = AF_UNIX;
@@ -103,13 +120,18 @@ void WatchCompositor() {
     close(socketOfWatch);
     return;
   }
-  watch = socketOfWatch;
+  watch = wl_display_connect_to_fd(socketOfWatch);
+  if (watch == nullptr) {
+    close(socketOfWatch);
+    return;
+  }
+  watchSocket = socketOfWatch;
   lostLine = ApplicationTitle() + ": " + LostSentence() + "\n";
-  std::thread(WaitForCompositorEnd).detach();
+  std::thread(ReadWatch).detach();
 }
 
 CompositorLossDuringStart::CompositorLossDuringStart() {
-  if (watch == NoWatch) return;
+  if (watch == nullptr) return;
   struct sigaction onCrash {};
   onCrash.sa_handler = OnCrash;
   sigemptyset(&onCrash.sa_mask);
@@ -117,7 +139,7 @@ CompositorLossDuringStart::CompositorLossDuringStart() {
 }
 
 CompositorLossDuringStart::~CompositorLossDuringStart() {
-  if (watch != NoWatch) sigaction(SIGSEGV, &crashActionPassedOn, nullptr);
+  if (watch != nullptr) sigaction(SIGSEGV, &crashActionPassedOn, nullptr);
 }
 
 void NoteWaylandConnection(SDL_Window* window) {
@@ -129,6 +151,10 @@ void NoteWaylandConnection(SDL_Window* window) {
 
 void EndIfCompositorLost() {
   if (CompositorGone()) EndProcessNow(StatusOfFailure, LostSentence());
+}
+
+void EndIfCompositorEnding() {
+  if (CompositorEnding()) EndProcessNow(StatusOfFailure, LostSentence());
 }
 
 }  // namespace platform

@@ -4,8 +4,8 @@
 // compositor's answer for ever, at full speed. The program instead ends in every state as it does
 // when its X display goes away: one line on standard error and status 1.
 // Implemented: the display's name; a watch on the compositor from before SDL starts (a
-// connection of its own that never speaks, whose socket hangs up when the compositor ends), read
-// by a thread of its own, so that the end is seen whatever the user-interface thread is held in;
+// connection of its own, which asks nothing but whether the compositor still answers), read by a
+// thread of its own, so that the end is seen whatever the user-interface thread is held in;
 // a crash inside SDL_Init while the compositor has gone, taken for the lost display; a broken
 // connection told apart from a quit request. Left out: X11, where Xlib's handler of a lost
 // connection does the same (platform/sdl/x_errors.h); a display handed over in WAYLAND_SOCKET,
@@ -41,8 +41,12 @@ class CompositorLossDuringStart {
 // Notes SDL's connection behind an SDL window; does nothing off Wayland.
 void NoteWaylandConnection(SDL_Window* window);
 
-// When the compositor has gone (SDL's connection noted has broken, or the watch has hung up),
-// says so and ends the process at once. Does nothing otherwise, and off Wayland.
+// When the compositor has gone (SDL's connection noted has broken, or the watch has), says so
+// and ends the process at once. Does nothing otherwise, and off Wayland.
 void EndIfCompositorLost();
+// The same, also for a compositor that is ending: one that no longer answers, and closes its
+// connections soon after (it may take its globals away first, and SDL's steps then fail). For
+// a failure, and before a box: it asks the compositor and waits for its answer.
+void EndIfCompositorEnding();
 
 }  // namespace platform
