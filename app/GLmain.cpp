@@ -25,7 +25,8 @@ TFormMain::TFormMain() : platform::Form(MainWindowPlacement) {
   OnCreate = [this] { FormCreate(); };
   OnResize = [this] { FormResize(); };
   OnPaint = [this] { FormPaint(); };
-  OnKeyDown = [this](VirtualKey& key, platform::ShiftState shift) { FormKeyDown(key, shift); };
+  // The handler's signature takes the key by reference and the shift state, which it ignores.
+  OnKeyDown = [this](VirtualKey key) { FormKeyDown(key, platform::ShiftState{}); };
   OnDestroy = [this] { FormDestroy(); };
   OnGLContextRestored = [this] { FormGLContextRestored(); };
   Timer1.OnTimer = [this] { Timer1Timer(); };

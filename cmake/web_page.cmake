@@ -5,15 +5,20 @@
 # once visited starts again without the network (a service worker that keeps its files).
 set(web_page_files index.html index.js index.wasm particle.bmp)
 set(web_app_files manifest.webmanifest icon-192.png icon-512.png)
+set(page_layout ${PROJECT_SOURCE_DIR}/app/web/page_layout.css)
+file(READ ${page_layout} page_layout_style)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${page_layout})
 particles_web_page(particles
   HEAD "<meta name=\"theme-color\" content=\"#202020\">
+<meta name=\"description\" content=\"An animated cloud of a thousand glowing particles that you \
+steer from the keyboard or the on-screen controls: gravity, speed, the view, bursts and colours.\">
 <style>
-  #legend { max-width: 30em; }
-  #keys { border-collapse: collapse; }
-  #keys td { padding: 3px 6px; vertical-align: middle; }
-  #keys td:first-child { text-align: right; white-space: nowrap; }
-</style>"
-  ASIDE "<aside id=\"legend\">\n${PARTICLES_KEY_LEGEND_HTML}\n</aside>"
+${page_layout_style}</style>"
+  ASIDE "<aside id=\"legend\" aria-label=\"Controls\">\n${PARTICLES_KEY_LEGEND_HTML}\n</aside>"
+  HEADING "Particles"
+  CANVAS_NAME "A cloud of glowing particles"
+  CANVAS_DESCRIPTION "A thousand small coloured lights fly out of the middle like a fountain, \
+fade and are thrown out again; gravity pulls them. The controls beside it steer them."
   SCRIPTS ${PROJECT_SOURCE_DIR}/app/web/web_app.js)
 set_target_properties(particles PROPERTIES OUTPUT_NAME index)
 # Escape ends the program: its runtime ends with it, and the page's Module.onExit says so.

@@ -16,7 +16,14 @@ function(particles_windows_text source target)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
 endfunction()
 set(windows_text ${CMAKE_CURRENT_BINARY_DIR}/windows-text)
-particles_windows_text(${PROJECT_SOURCE_DIR}/assets/windows-readme.txt ${windows_text}/README.txt)
+# The read-me names the build's version, and its keys come from the key table
+# (cmake/key_table.cmake).
+set(windows_readme_title "Particles ${PROJECT_VERSION} for Windows")
+string(LENGTH "${windows_readme_title}" title_length)
+string(REPEAT "=" ${title_length} title_rule)
+set(PARTICLES_WINDOWS_README_TITLE "${windows_readme_title}\n${title_rule}")
+configure_file(assets/windows-readme.txt.in windows-readme.txt @ONLY)
+particles_windows_text(${CMAKE_CURRENT_BINARY_DIR}/windows-readme.txt ${windows_text}/README.txt)
 particles_windows_text(${PROJECT_SOURCE_DIR}/LICENSE ${windows_text}/LICENSE.txt)
 
 install(TARGETS particles RUNTIME DESTINATION .)

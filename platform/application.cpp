@@ -40,7 +40,8 @@ void Application::Initialize() {
 
 void Application::Run() {
   if (mainForm_ == nullptr) return;
-  mainForm_->Show();
+  // Closed while it was made (asked while a start-up box was open): it ends unshown.
+  if (!terminated_) mainForm_->Show();
   EventLoopTurns turns;
   turns.terminated = [this] { return terminated_; };
   turns.idleTurnDone = [this] {

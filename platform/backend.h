@@ -1,10 +1,13 @@
-// The native steps each backend (platform/sdl/, platform/win32/, platform/web/) supplies beneath
-// the shared platform code, service by service, and the few calls the shared code offers the
-// backends in return. It knows the shared types only by name, so that every include inside
-// platform/ runs down to it; the build links exactly one backend, which defines all of these.
+// The contract between the shared platform code and each backend (platform/sdl/, platform/win32/,
+// platform/web/), in two halves: the native steps a backend supplies beneath the shared code,
+// service by service, and the named calls a backend makes back to hand over what its system
+// reports (a window's events, a timer's ticks). It knows the shared types only by name, so that
+// every include inside platform/ runs down to it; the build links exactly one backend, which
+// defines the first half, and the shared code defines the second.
 // The shared code owns the order of things: a window is made once and unhooked from its form
-// before it goes; each pixel-format step runs only once the test hooks allow it; the live timers
-// are found by the ticks they send, and a gone timer's ticks are dropped.
+// before it goes; each pixel-format step runs only once the test hooks allow it; no resize
+// reaches a form before it is shown; the live timers are found by the ticks they send, and a gone
+// timer's ticks are dropped.
 // Each backend writes down how it differs from the services in one place of the same shape, the
 // checklist at the top of its native_window.h.
 #pragma once
@@ -15,6 +18,9 @@
 #include <string>
 #include <vector>
 
+#include "common/virtual_keys.h"
+#include "platform/gl_surface_types.h"
+
 namespace platform {
 
 class Form;
@@ -22,11 +28,6 @@ struct FormPlacement;
 struct IconImage;
 struct NativeWindow;  // the backend's own: only the backend knows what it holds
 struct NativeTimer;
-struct PixelFormatRequest;
-
-// A rendering context as the backend's OpenGL binding names it (platform/gl_surface.h's
-// GLContext); null for none.
-using NativeGLContext = void*;
 
 // --- Process ---
 
@@ -72,10 +73,11 @@ NativeWindow* CreateNativeWindow(Form& form, const FormPlacement& placement, con
 void UnhookNativeWindow(NativeWindow& native);
 // Destroys the system's window and frees `native`.
 void DestroyNativeWindow(NativeWindow* native);
-// Shows the window; the shared Show notifies the first resize next.
+// Shows the window; the shared Show hands the form its first resize next.
 void ShowNativeWindow(NativeWindow& native);
-// After the first resize: the first paint, where the system sends none of its own soon enough.
-void StartFirstPaint(NativeWindow& native, Form& form);
+// After the first resize: starts the system's first paint, or returns true where the system
+// sends none soon enough, and the shared Show paints the form at once.
+bool StartFirstPaint(NativeWindow& native);
 bool NativeWindowActive(const NativeWindow& native);
 bool NativeWindowHasOpenGLSurface(const NativeWindow& native);
 
@@ -86,19 +88,35 @@ struct DrawableSize {
 // The client area in pixels (on high-density screens, the drawable size).
 DrawableSize NativeDrawableSize(const NativeWindow& native);
 
+// Window events, handed to the form on the user-interface thread (platform/form.cpp, where the
+// rules about them live):
+// The client area has a new size; none reaches the form before it is first shown, whose first
+// resize comes from Show.
+void FormResized(Form& form);
+// The system asks for the window to be drawn.
+void FormPaintRequested(Form& form);
+// The user or the system asks for the window to close.
+void FormCloseRequested(Form& form);
+// A key went down, or repeats while held; NoVirtualKey, a key the program has no code for,
+// reaches no handler.
+void FormKeyPressed(Form& form, VirtualKey key);
+// The window's OpenGL context is back after the system took it away for a while; a paint follows.
+void FormGLContextRestored(Form& form);
+
 // --- GL surface ---
 
-// Each step may fail, and a failure leaves the system's reason where the system keeps it.
-bool ChooseNativePixelFormat(Form& form, const PixelFormatRequest& request);
-bool SetNativePixelFormat(Form& form, const PixelFormatRequest& request);
-// Called only once the window has its OpenGL surface.
-NativeGLContext CreateNativeContext(NativeWindow& native);
-bool MakeNativeContextCurrent(NativeWindow& native, NativeGLContext context);
+// Each set-up step fails with the system's reason in `failure`, which the shared GL surface
+// writes on standard error in one line, beside the message of the step that failed.
+bool ChooseNativePixelFormat(Form& form, const PixelFormatRequest& request, std::string& failure);
+bool SetNativePixelFormat(Form& form, const PixelFormatRequest& request, std::string& failure);
+// Called only once the window has its OpenGL surface; null for none.
+GLContext CreateNativeContext(NativeWindow& native, std::string& failure);
+bool MakeNativeContextCurrent(NativeWindow& native, GLContext context, std::string& failure);
 void SwapNativeBuffers(NativeWindow& native);
-NativeGLContext CurrentNativeContext();
+GLContext CurrentNativeContext();
 void ReleaseNativeContext();
 // Called only with a context.
-void DeleteNativeContext(NativeGLContext context);
+void DeleteNativeContext(GLContext context);
 
 // --- Timer ---
 

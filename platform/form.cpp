@@ -1,11 +1,20 @@
-// What every backend's form shares: its placement, creation guard, showing, the queries, handler
-// calls and destruction, over the backend's window (platform/backend.h).
+// What every backend's form shares: its placement, creation guard, showing, the queries and
+// destruction, over the backend's window, and the window events the backend hands over, with the
+// rules about which reach the handlers (platform/backend.h).
 #include "platform/form.h"
 
+#include "platform/application.h"
 #include "platform/backend.h"
 #include "platform/exception.h"
 
 namespace platform {
+namespace {
+
+void Notify(const std::function<void()>& handler) {
+  if (handler) handler();
+}
+
+}  // namespace
 
 Form::Form(FormPlacement placement) : placement_(std::move(placement)) {}
 
@@ -25,8 +34,10 @@ void Form::Show() {
   std::string failure;
   if (!CreateNativeWindow(false, &failure)) throw Exception("Cannot create the window: " + failure);
   ShowNativeWindow(*native_);
+  // Sizes the system reports while the window is made and shown come before this one.
+  shown_ = true;
   Notify(OnResize);
-  StartFirstPaint(*native_, *this);
+  if (StartFirstPaint(*native_)) Notify(OnPaint);
 }
 
 bool Form::Active() const { return native_ != nullptr && NativeWindowActive(*native_); }
@@ -50,12 +61,30 @@ void Form::Destroy() {
   native_.reset();
 }
 
-void Form::Notify(const std::function<void()>& handler) {
-  if (handler) handler();
+void FormResized(Form& form) {
+  if (form.shown_) Notify(form.OnResize);
 }
 
-void Form::NotifyKeyDown(VirtualKey key, ShiftState shift) {
-  if (key != NoVirtualKey && OnKeyDown) OnKeyDown(key, shift);
+void FormPaintRequested(Form& form) { Notify(form.OnPaint); }
+
+// The program's own close of a form while it is made does nothing, as it is not yet the main form;
+// a close the system asks for then (while a start-up box is open) ends the program once the form
+// is made, unshown, as the same close a moment later would.
+void FormCloseRequested(Form& form) {
+  if (TheApplication().MainForm() == nullptr) {
+    TheApplication().Terminate();
+  } else {
+    form.Close();
+  }
+}
+
+void FormKeyPressed(Form& form, VirtualKey key) {
+  if (key != NoVirtualKey && form.OnKeyDown) form.OnKeyDown(key);
+}
+
+void FormGLContextRestored(Form& form) {
+  Notify(form.OnGLContextRestored);
+  Notify(form.OnPaint);
 }
 
 }  // namespace platform

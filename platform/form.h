@@ -18,7 +18,8 @@
 
 namespace platform {
 
-// Modifier keys held with a key press.
+// Modifier keys held with a key press, as a key handler's signature takes them. No backend
+// reports them: the program's keys are plain keys.
 struct ShiftState {
   bool shift = false;
   bool control = false;
@@ -60,7 +61,7 @@ class Form {
   std::function<void()> OnCreate;
   std::function<void()> OnResize;
   std::function<void()> OnPaint;
-  std::function<void(VirtualKey& key, ShiftState shift)> OnKeyDown;
+  std::function<void(VirtualKey key)> OnKeyDown;
   std::function<void()> OnDestroy;
   // The window's OpenGL context is back after the window system took it away for a while (a web
   // page's lost WebGL context): everything made on it is gone and must be made again. Only the
@@ -91,14 +92,17 @@ class Form {
   // the form.
   void Destroy();
 
-  // Runs a notification handler if one is set; for the backend's event delivery.
-  static void Notify(const std::function<void()>& handler);
-  // Runs OnKeyDown for a key that has a virtual-key code.
-  void NotifyKeyDown(VirtualKey key, ShiftState shift);
-
  private:
+  // What a backend hands over of the window's events (platform/backend.h).
+  friend void FormResized(Form& form);
+  friend void FormPaintRequested(Form& form);
+  friend void FormCloseRequested(Form& form);
+  friend void FormKeyPressed(Form& form, VirtualKey key);
+  friend void FormGLContextRestored(Form& form);
+
   const FormPlacement placement_;
   std::unique_ptr<NativeWindow, NativeWindowDeleter> native_;
+  bool shown_ = false;  // Show has run: from then on the window's resizes reach OnResize
 };
 
 }  // namespace platform

@@ -1,39 +1,70 @@
 // What every backend's GL surface shares: each step fails, before the system is asked, for a
 // surface of no form or when a test asked it to fail; the rest is the backend's
-// (platform/backend.h), which it asks only once the form's window has its OpenGL surface.
+// (platform/backend.h), which it asks only once the form's window has its OpenGL surface. The
+// reason of every failed step is written here, in one line, the same on every build.
 #include "platform/gl_surface.h"
 
 #include "platform/backend.h"
+#include "platform/problem_report.h"
 #include "platform/test_hooks.h"
 
 namespace platform {
+namespace {
 
-bool GLSurface::MayTry(std::string_view step) const {
-  return form_ != nullptr && !test_hooks::StepFails(step);
+// Whether a step succeeded; writes why not.
+bool Holds(bool succeeded, const std::string& failure) {
+  if (!succeeded) ReportProblem(failure);
+  return succeeded;
+}
+
+}  // namespace
+
+bool GLSurface::MayTry(std::string_view step, std::string& failure) const {
+  if (form_ == nullptr) {
+    failure = "the OpenGL surface belongs to no window";
+    return false;
+  }
+  if (test_hooks::StepFails(step)) {
+    failure = "the test build fails the \"" + std::string(step) + "\" step (PARTICLES_FAIL_STEP)";
+    return false;
+  }
+  return true;
 }
 
 bool GLSurface::ChoosePixelFormat(const PixelFormatRequest& request) {
-  return MayTry("choose") && ChooseNativePixelFormat(*form_, request);
+  std::string failure;
+  return Holds(MayTry("choose", failure) && ChooseNativePixelFormat(*form_, request, failure),
+               failure);
 }
 
 bool GLSurface::SetPixelFormat(const PixelFormatRequest& request) {
-  return MayTry("set") && SetNativePixelFormat(*form_, request);
+  std::string failure;
+  return Holds(MayTry("set", failure) && SetNativePixelFormat(*form_, request, failure), failure);
 }
 
 GLContext GLSurface::CreateContext() {
-  if (!MayTry("create") || !form_->HasOpenGLSurface()) return nullptr;
-  return CreateNativeContext(*form_->Native());
+  std::string failure;
+  if (!Holds(MayTry("create", failure), failure)) return nullptr;
+  // Without a surface the pixel-format step that failed has said why.
+  if (!form_->HasOpenGLSurface()) return nullptr;
+  GLContext context = CreateNativeContext(*form_->Native(), failure);
+  Holds(context != nullptr, failure);
+  return context;
 }
 
 bool GLSurface::MakeCurrent(GLContext context) {
-  if (!MayTry("current")) return false;
+  std::string failure;
+  if (!Holds(MayTry("current", failure), failure)) return false;
   // As WGL's wglMakeCurrent does with no context: none is current afterwards, and that is no
   // failure; after CreateContext has failed, that one failure is all there is to report.
   if (context == nullptr) {
     ReleaseCurrent();
     return true;
   }
-  return form_->Native() != nullptr && MakeNativeContextCurrent(*form_->Native(), context);
+  if (form_->Native() == nullptr) failure = "the window of the OpenGL surface is gone";
+  return Holds(
+      form_->Native() != nullptr && MakeNativeContextCurrent(*form_->Native(), context, failure),
+      failure);
 }
 
 void GLSurface::SwapBuffers() {

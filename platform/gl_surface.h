@@ -1,6 +1,8 @@
 // A window's OpenGL drawing surface and its rendering contexts, over the window system's OpenGL
 // binding (the backend's: platform/backend.h).
-// Implemented, each as its own step with its own failure:
+// Implemented, each as its own step with its own failure, whose reason (the system's) is written
+// on standard error in one line; a step that cannot run because an earlier one failed (no surface
+// for a context) writes none of its own:
 //   ChoosePixelFormat - find a pixel format that offers the request;
 //   SetPixelFormat    - give the window's surface that format;
 //   CreateContext     - create a rendering context for the surface (left not current);
@@ -11,22 +13,13 @@
 // default stands).
 #pragma once
 
-#include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "platform/form.h"
+#include "platform/gl_surface_types.h"
 
 namespace platform {
-
-// The sizes a window's surface must offer, as minimums. The surface is always a double-buffered
-// RGBA one in the window's main plane that OpenGL draws into; only the sizes vary.
-struct PixelFormatRequest {
-  std::uint8_t colorBits = 0;  // red, green and blue together
-  std::uint8_t depthBits = 0;
-};
-
-// A rendering context, as the backend's OpenGL binding names it; null for none.
-using GLContext = void*;
 
 class GLSurface {
  public:
@@ -49,9 +42,9 @@ class GLSurface {
  private:
   explicit GLSurface(Form* form) : form_(form) {}
 
-  // False for a surface of no form, or for a step a test asked to fail (platform/test_hooks.h),
-  // before the system is asked.
-  bool MayTry(std::string_view step) const;
+  // False, with the reason in `failure`, for a surface of no form, or for a step a test asked to
+  // fail (platform/test_hooks.h), before the system is asked.
+  bool MayTry(std::string_view step, std::string& failure) const;
 
   Form* form_ = nullptr;
 };

@@ -1,17 +1,18 @@
 // Setting the pixel format where a window takes it when it is made (SDL2's windows, a page's
 // canvas): the step makes the form's window with an OpenGL surface, and succeeds on a window
-// that already has one. Why the window could not be made is written to standard error.
+// that already has one.
 #include "platform/backend.h"
 #include "platform/form.h"
-#include "platform/problem_report.h"
 
 namespace platform {
 
-bool SetNativePixelFormat(Form& form, const PixelFormatRequest&) {
-  if (form.Native() != nullptr) return form.HasOpenGLSurface();
-  std::string failure;
+bool SetNativePixelFormat(Form& form, const PixelFormatRequest&, std::string& failure) {
+  if (form.Native() != nullptr) {
+    if (!form.HasOpenGLSurface()) failure = "the window was made without an OpenGL surface";
+    return form.HasOpenGLSurface();
+  }
   if (form.CreateNativeWindow(true, &failure)) return true;
-  ReportProblem("cannot make the window with an OpenGL surface: " + failure);
+  failure = "cannot make the window with an OpenGL surface: " + failure;
   return false;
 }
 

@@ -1,7 +1,8 @@
 // Seams for tests, inert in the program. A test build links test_hooks_on.cpp, which lets a test
 // make one start-up step fail (environment variable PARTICLES_FAIL_STEP: "choose", "set",
 // "create" or "current"), copies each message to standard error (PARTICLES_ECHO_MESSAGES set),
-// and lets a unit test take message boxes instead of showing them.
+// lets a unit test take message boxes instead of showing them, and counts the events the loop
+// handles, for a test to weigh its idle turns against.
 // The program links test_hooks_off.cpp, where every answer is "no".
 #pragma once
 
@@ -14,5 +15,8 @@ bool StepFails(std::string_view step);
 
 // True when a test took the message; the box is then not shown.
 bool TakeMessage(std::string_view caption, std::string_view text);
+
+// Counts one event of the window system handled by the event loop.
+void NoteEventHandled();
 
 }  // namespace platform::test_hooks

@@ -1,5 +1,5 @@
 // Test builds' hooks: steps fail when PARTICLES_FAIL_STEP names them (a comma-separated list),
-// and messages can be recorded instead of shown.
+// messages can be recorded instead of shown, and the events the loop handles are counted.
 #include "platform/test_hooks_on.h"
 
 #include <cstdio>
@@ -13,6 +13,7 @@ namespace {
 
 bool taking = false;
 std::vector<TakenMessage> taken;
+std::size_t eventsHandled = 0;
 
 }  // namespace
 
@@ -41,5 +42,9 @@ std::vector<TakenMessage> TakenMessages() {
   result.swap(taken);
   return result;
 }
+
+void NoteEventHandled() { ++eventsHandled; }
+
+std::size_t EventsHandled() { return eventsHandled; }
 
 }  // namespace platform::test_hooks

@@ -9,25 +9,16 @@
 #include <cstdint>
 #include <cstring>
 
+#include "renderer/strip_order.h"
 #include "renderer/webgl_renderer.h"
-#include "renderer/webgl_shader_pair.h"
 
 namespace webgl {
 namespace {
 
-// What changes from frame to frame; the colour as the framebuffer keeps it, a byte a channel.
-struct Vertex {
-  GLfloat x, y, z;
-  GLubyte red, green, blue, alpha;
-};
-
-struct TexturePoint {
-  GLfloat s, t;
-  // As bytes, as the buffer holds them: one comparison of the pair.
-  bool operator!=(const TexturePoint& other) const {
-    return std::memcmp(this, &other, sizeof other) != 0;
-  }
-};
+// As bytes, as the buffer holds them: one comparison of the pair.
+bool operator!=(const TexturePoint& one, const TexturePoint& other) {
+  return std::memcmp(&one, &other, sizeof other) != 0;
+}
 
 // The longest strip drawn whole; the rest of a longer one is left out, and said so.
 constexpr int LongestStrip = 1024;
@@ -37,33 +28,11 @@ constexpr int BatchVertices = 4096 + LongestStrip;
 // Room for the triangles of strips of every length filling the batch.
 constexpr int BatchIndices = (BatchVertices - 2) * 3;
 
+// The batch's storage, fixed in size; the state says how much of it is in use and how much of
+// it WebGL holds.
 Vertex vertices[BatchVertices];
 TexturePoint texturePoints[BatchVertices];
 std::uint16_t indices[BatchIndices];
-int vertexCount = 0;
-int indexCount = 0;
-
-// The strip between glBegin and glEnd: its first vertex in `vertices`; none outside. Whether a
-// strip since the last draw had vertices left out.
-bool inStrip = false;
-int stripStart = 0;
-bool stripCut = false;
-
-// The current colour and texture coordinate, as OpenGL keeps them.
-constexpr Vertex White{0, 0, 0, 255, 255, 255, 255};
-Vertex current = White;
-TexturePoint currentTexturePoint{0, 0};
-
-ShaderPair shaderPair;
-GLuint vertexBuffer = 0;
-GLuint texturePointBuffer = 0;
-GLuint indexBuffer = 0;
-
-// How many of `texturePoints` and `indices` their buffers hold as they are now.
-int texturePointsSent = 0;
-int indicesSent = 0;
-// The texturing switch as the shader pair last had it; none before the first draw.
-GLfloat texturingSent = -1;
 
 // Clamped to 0..1 as OpenGL keeps a colour, then rounded to the nearest byte. Adding 2^23 rounds
 // to a whole number and leaves it in the low bits of the float: a conversion to an integer would
@@ -84,26 +53,26 @@ void Keep(Value* array, int at, const Value& value, int& sent) {
 }
 
 void PutIndex(int vertex) {
-  Keep(indices, indexCount++, static_cast<std::uint16_t>(vertex), indicesSent);
+  Keep(indices, state.indexCount++, static_cast<std::uint16_t>(vertex), state.indicesSent);
 }
 
-// The strip's triangle ending at `vertex`, turned as a strip turns every other triangle, so
-// that all of them face one way: (0 1 2), (2 1 3), (2 3 4), ...
+// The strip's triangle ending at `vertex`, as OpenGL makes it (strip_order.h).
 void KeepTriangleEndingAt(int vertex) {
-  const bool odd = ((vertex - stripStart) & 1) != 0;
-  PutIndex(odd ? vertex - 2 : vertex - 1);
-  PutIndex(odd ? vertex - 1 : vertex - 2);
+  const int start = state.stripStart;
+  const renderer::StripTriangle triangle = renderer::TriangleEndingAt(vertex - start);
+  PutIndex(start + triangle.first);
+  PutIndex(start + triangle.second);
   PutIndex(vertex);
 }
 
 void SendState() {
-  Matrix clipMatrix;
-  if (TakeChangedClipMatrix(clipMatrix)) {
-    glUniformMatrix4fv(shaderPair.clipMatrix, 1, GL_FALSE, clipMatrix.data());
+  if (!state.clipMatrixSent) {
+    glUniformMatrix4fv(state.shaderPair.clipMatrix, 1, GL_FALSE, ClipMatrix().data());
+    state.clipMatrixSent = true;
   }
-  const GLfloat texturing = Texturing() ? 1.0f : 0.0f;
-  if (texturing != texturingSent) glUniform1f(shaderPair.texturing, texturing);
-  texturingSent = texturing;
+  const GLfloat texturing = state.texturing ? 1.0f : 0.0f;
+  if (texturing != state.texturingSent) glUniform1f(state.shaderPair.texturing, texturing);
+  state.texturingSent = texturing;
 }
 
 // Sends what `buffer` does not hold of the first `count` of `array`.
@@ -116,10 +85,10 @@ void SendChanged(GLenum target, const Value* array, int count, int& sent) {
 
 // The texture points have a buffer of their own, bound only while they are sent.
 void SendTexturePoints() {
-  if (vertexCount <= texturePointsSent) return;
-  glBindBuffer(GL_ARRAY_BUFFER, texturePointBuffer);
-  SendChanged(GL_ARRAY_BUFFER, texturePoints, vertexCount, texturePointsSent);
-  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+  if (state.vertexCount <= state.texturePointsSent) return;
+  glBindBuffer(GL_ARRAY_BUFFER, state.texturePointBuffer);
+  SendChanged(GL_ARRAY_BUFFER, texturePoints, state.vertexCount, state.texturePointsSent);
+  glBindBuffer(GL_ARRAY_BUFFER, state.vertexBuffer);
 }
 
 // A buffer of `bytes` on the array or index target, bound there.
@@ -141,19 +110,15 @@ void Point(GLint location, GLint components, GLenum type, GLsizei stride, std::s
 
 }  // namespace
 
-bool StartBatchOnCurrentContext() {
-  vertexCount = indexCount = texturePointsSent = indicesSent = 0;
-  texturingSent = -1;
-  inStrip = stripCut = false;
-  current = White;
-  currentTexturePoint = TexturePoint{0, 0};
-  if (!MakeShaderPair(shaderPair)) return false;
-  texturePointBuffer = MakeBuffer(GL_ARRAY_BUFFER, sizeof texturePoints, GL_DYNAMIC_DRAW);
-  Point(shaderPair.textureCoordinate, 2, GL_FLOAT, sizeof(TexturePoint), 0);
-  vertexBuffer = MakeBuffer(GL_ARRAY_BUFFER, sizeof vertices, GL_STREAM_DRAW);
-  Point(shaderPair.position, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, x));
-  Point(shaderPair.color, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, red));
-  indexBuffer = MakeBuffer(GL_ELEMENT_ARRAY_BUFFER, sizeof indices, GL_DYNAMIC_DRAW);
+bool MakeBatchBuffers() {
+  ShaderPair& pair = state.shaderPair;
+  if (!MakeShaderPair(pair)) return false;
+  state.texturePointBuffer = MakeBuffer(GL_ARRAY_BUFFER, sizeof texturePoints, GL_DYNAMIC_DRAW);
+  Point(pair.textureCoordinate, 2, GL_FLOAT, sizeof(TexturePoint), 0);
+  state.vertexBuffer = MakeBuffer(GL_ARRAY_BUFFER, sizeof vertices, GL_STREAM_DRAW);
+  Point(pair.position, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, x));
+  Point(pair.color, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, red));
+  state.indexBuffer = MakeBuffer(GL_ELEMENT_ARRAY_BUFFER, sizeof indices, GL_DYNAMIC_DRAW);
   return true;
 }
 
@@ -162,12 +127,13 @@ void Begin(GLenum mode) {
     ReportIgnoredCall("glBegin with a primitive other than GL_TRIANGLE_STRIP");
     return;
   }
-  if (vertexCount > BatchVertices - LongestStrip) FlushBatch();
-  inStrip = true;
-  stripStart = vertexCount;
+  if (state.vertexCount > BatchVertices - LongestStrip) FlushBatch();
+  state.inStrip = true;
+  state.stripStart = state.vertexCount;
 }
 
 void Color4f(GLfloat red, GLfloat green, GLfloat blue, GLfloat alpha) {
+  Vertex& current = state.currentColor;
   current.red = ColorByte(red);
   current.green = ColorByte(green);
   current.blue = ColorByte(blue);
@@ -175,40 +141,41 @@ void Color4f(GLfloat red, GLfloat green, GLfloat blue, GLfloat alpha) {
 }
 
 void TexCoord2d(GLdouble s, GLdouble t) {
-  currentTexturePoint = TexturePoint{static_cast<GLfloat>(s), static_cast<GLfloat>(t)};
+  state.currentTexturePoint = TexturePoint{static_cast<GLfloat>(s), static_cast<GLfloat>(t)};
 }
 
 // Calls nothing: a call that may change the batch, even one never made, would have the frame
 // pass read and write the batch's counts in memory at every vertex, not once a strip.
 [[gnu::always_inline]] void Vertex3f(GLfloat x, GLfloat y, GLfloat z) {
-  if (!inStrip) return;  // OpenGL leaves a vertex outside glBegin and glEnd undefined
-  if (vertexCount - stripStart == LongestStrip) {
-    stripCut = true;
+  if (!state.inStrip) return;  // OpenGL leaves a vertex outside glBegin and glEnd undefined
+  const int at = state.vertexCount;
+  if (at - state.stripStart == LongestStrip) {
+    state.stripCut = true;
     return;
   }
-  Vertex& vertex = vertices[vertexCount];
-  vertex = current;
+  Vertex& vertex = vertices[at];
+  vertex = state.currentColor;
   vertex.x = x;
   vertex.y = y;
   vertex.z = z;
-  Keep(texturePoints, vertexCount, currentTexturePoint, texturePointsSent);
-  if (vertexCount - stripStart >= 2) KeepTriangleEndingAt(vertexCount);
-  ++vertexCount;
+  Keep(texturePoints, at, state.currentTexturePoint, state.texturePointsSent);
+  if (at - state.stripStart >= 2) KeepTriangleEndingAt(at);
+  state.vertexCount = at + 1;
 }
 
-void End() { inStrip = false; }
+void End() { state.inStrip = false; }
 
 void FlushBatch() {
-  if (indexCount > 0 && Drawing()) {
+  if (state.indexCount > 0 && Drawing()) {
     SendState();
-    glBufferSubData(GL_ARRAY_BUFFER, 0, vertexCount * sizeof(Vertex), vertices);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, state.vertexCount * sizeof(Vertex), vertices);
     SendTexturePoints();
-    SendChanged(GL_ELEMENT_ARRAY_BUFFER, indices, indexCount, indicesSent);
-    glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_SHORT, nullptr);
+    SendChanged(GL_ELEMENT_ARRAY_BUFFER, indices, state.indexCount, state.indicesSent);
+    glDrawElements(GL_TRIANGLES, state.indexCount, GL_UNSIGNED_SHORT, nullptr);
   }
-  vertexCount = indexCount = stripStart = 0;
-  if (stripCut) ReportIgnoredCall("a triangle strip of more than 1024 vertices (its rest)");
-  stripCut = false;
+  state.vertexCount = state.indexCount = state.stripStart = 0;
+  if (state.stripCut) ReportIgnoredCall("a triangle strip of more than 1024 vertices (its rest)");
+  state.stripCut = false;
 }
 
 }  // namespace webgl

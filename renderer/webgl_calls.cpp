@@ -14,9 +14,6 @@ namespace {
 // The internal format OpenGL 1.1 takes as "three components"; WebGL takes only the format enum.
 constexpr GLint ThreeComponents = 3;
 
-bool texturing = false;
-bool contextLost = false;
-
 // Whether a state call may go on: WebGL can draw, and what was kept is drawn.
 bool Ready() {
   if (!Drawing()) return false;
@@ -26,16 +23,16 @@ bool Ready() {
 
 }  // namespace
 
+RendererState state;
+
 bool StartOnCurrentContext() {
-  ResetMatrices();
-  ResetTexturing();
-  return StartBatchOnCurrentContext();
+  state = RendererState{};
+  return MakeBatchBuffers();
 }
 
-// Until the loss's event arrives, WebGL itself ignores the calls on a lost context.
-bool Drawing() { return !contextLost && emscripten_webgl_get_current_context() != 0; }
+bool Drawing() { return !state.contextLost && emscripten_webgl_get_current_context() != 0; }
 
-void NoteContextLost(bool lost) { contextLost = lost; }
+void NoteContextLost(bool lost) { state.contextLost = lost; }
 
 // `what` is one of the renderer's own literals: the same call, the same pointer.
 void ReportIgnoredCall(const char* what) {
@@ -45,10 +42,6 @@ void ReportIgnoredCall(const char* what) {
   if (count < 8) reported[count++] = what;
   std::fprintf(stderr, "The page ignores %s.\n", what);
 }
-
-bool Texturing() { return texturing; }
-
-void ResetTexturing() { texturing = false; }
 
 void BindTexture(GLenum target, GLuint texture) {
   if (Ready()) glBindTexture(target, texture);
@@ -69,7 +62,7 @@ void ClearColor(GLclampf red, GLclampf green, GLclampf blue, GLclampf alpha) {
 void Enable(GLenum capability) {
   if (!Ready()) return;
   if (capability == GL_TEXTURE_2D) {
-    texturing = true;
+    state.texturing = true;
   } else if (capability == GL_BLEND) {
     glEnable(GL_BLEND);
   } else {

@@ -8,15 +8,7 @@
 namespace webgl {
 namespace {
 
-using WideMatrix = std::array<double, 16>;
-
-constexpr WideMatrix Identity = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 constexpr double RadiansPerDegree = 3.14159265358979323846 / 180;
-
-WideMatrix projection = Identity;
-WideMatrix modelview = Identity;
-WideMatrix* current = &modelview;
-bool changed = true;
 
 // left x right: each column of the product is `left` applied to that column of `right`.
 WideMatrix Product(const WideMatrix& left, const WideMatrix& right) {
@@ -35,18 +27,16 @@ WideMatrix Product(const WideMatrix& left, const WideMatrix& right) {
 WideMatrix* Changing() {
   if (!Drawing()) return nullptr;
   FlushBatch();
-  changed = true;
-  return current;
+  state.clipMatrixSent = false;
+  return state.matrixMode == GL_PROJECTION ? &state.projection : &state.modelview;
 }
 
 }  // namespace
 
 void MatrixMode(GLenum mode) {
   if (!Drawing()) return;
-  if (mode == GL_PROJECTION) {
-    current = &projection;
-  } else if (mode == GL_MODELVIEW) {
-    current = &modelview;
+  if (mode == GL_PROJECTION || mode == GL_MODELVIEW) {
+    state.matrixMode = mode;
   } else {
     ReportIgnoredCall("glMatrixMode with a matrix other than GL_PROJECTION or GL_MODELVIEW");
   }
@@ -75,18 +65,11 @@ void Perspective(GLdouble fieldOfViewY, GLdouble aspect, GLdouble near, GLdouble
   *matrix = Product(*matrix, perspective);
 }
 
-bool TakeChangedClipMatrix(Matrix& clipMatrix) {
-  if (!changed) return false;
-  const WideMatrix product = Product(projection, modelview);
+std::array<GLfloat, 16> ClipMatrix() {
+  const WideMatrix product = Product(state.projection, state.modelview);
+  std::array<GLfloat, 16> clipMatrix;
   for (int i = 0; i < 16; ++i) clipMatrix[i] = static_cast<GLfloat>(product[i]);
-  changed = false;
-  return true;
-}
-
-void ResetMatrices() {
-  projection = modelview = Identity;
-  current = &modelview;
-  changed = true;
+  return clipMatrix;
 }
 
 }  // namespace webgl

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Builds the program as a web page with Debian's emscripten in build-web/ (or $BUILD_DIR), with
-# its unit tests (run under node), and packs the page: index.html beside the files it loads, and
-# particles-1.0-web.zip of those files for any web server. Extra arguments go to CMake's configure
-# step.
+# Installs what it needs (the run and web profiles), then builds the program as a web page with
+# Debian's emscripten in build-web/ (or $BUILD_DIR), with its unit tests (run under node), and
+# packs the page: index.html beside the files it loads, and particles-1.0-web.zip of those files
+# for any web server. Extra arguments go to CMake's configure step.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+scripts/install-deps.sh run web
 build_dir="${BUILD_DIR:-build-web}"
 # emcc's optimiser runs on node; with a node from outside Debian it finds Debian's packages here.
 export NODE_PATH=/usr/share/nodejs

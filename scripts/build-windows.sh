@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Cross-builds the Windows program, particles.exe, with Debian's mingw-w64 in build-windows/ (or
-# $BUILD_DIR), with its unit tests, and packs the downloads: an installer (MSI) and a zip, each
-# with particles.exe, its sprite, a read-me and the licence. Extra arguments go to CMake's
-# configure step.
+# Installs what it needs (the run and windows profiles), then cross-builds the Windows program,
+# particles.exe, with Debian's mingw-w64 in build-windows/ (or $BUILD_DIR), with its unit tests,
+# and packs the downloads: an installer (MSI) and a zip, each with particles.exe, its sprite, a
+# read-me and the licence. Extra arguments go to CMake's configure step.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+scripts/install-deps.sh run windows
 build_dir="${BUILD_DIR:-build-windows}"
 cmake -S . -B "$build_dir" -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
   -DCMAKE_CROSSCOMPILING_EMULATOR="$PWD/scripts/lib/wine-run.sh" "$@" >/dev/null

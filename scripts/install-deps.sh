@@ -66,11 +66,16 @@ windows_packages=(
   # read back by wrestool (icoutils); its installer is built by wixl (an MSI); the test of its
   # console answers runs a console in tmux; msiinfo (msitools) reads the installer's tables back.
   icoutils wixl tmux msitools
+  # Its end-to-end tests under Wine: a virtual X display, key events and window queries (xwininfo,
+  # xprop, xmessage as the other window), as the Linux tests' (test, below) have them.
+  xvfb xdotool x11-utils
 )
 web_packages=(
   # Emscripten (with its LLVM, binaryen and node), the headless browser its tests drive, and node
   # for the page tests' driver (npm is added below where none is present).
   emscripten chromium nodejs
+  # The same-picture test's frames, drawn by the Linux build of the tests on a virtual X display.
+  libgtest-dev xvfb
 )
 arm64_packages=(
   # The cross compiler and the arm64 libraries the program and its tests link, beside this

@@ -97,7 +97,7 @@ xdotool windowfocus --sync "$window" && xdotool key Escape
 status=0
 wait "$pid" || status=$?
 kill "$other_pid" 2>/dev/null || true
-begins=$(awk '/glBegin calls/ { sum += $3 } END { print sum + 0 }' "$work/stderr")
+begins=$(awk '/strips drawn/ { sum += $3 } END { print sum + 0 }' "$work/stderr")
 
 echo "soak: $minutes minutes"
 echo "crashes: $crashes (last exit status $status)"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the page and its tests (scripts/build-web.sh) in build-web/ (or $BUILD_DIR), runs the
-# unit tests that need no OpenGL under node through CTest, installs the page tests' puppeteer-core
+# Installs what it needs (the run and web profiles), builds the page and its tests
+# (scripts/build-web.sh) in build-web/ (or $BUILD_DIR), runs the unit tests that need no OpenGL
+# under node through CTest, installs the page tests' puppeteer-core
 # (npm ci, from the committed lockfile; it uses the system's Chromium and downloads no browser),
 # has the Linux build (build/, or $NATIVE_BUILD_DIR) draw the same-picture test's frames on Mesa,
 # and runs the page tests (tests/web/*_test.js, one file a feature): the page served on 127.0.0.1,
@@ -9,6 +10,7 @@
 # skipped.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+scripts/install-deps.sh run web
 build_dir="${BUILD_DIR:-build-web}"
 
 echo "== Web build"

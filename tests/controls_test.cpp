@@ -1,5 +1,6 @@
 // The keys and the timer tick: how often each bounded key acts before its bound stops it, the
-// figures the 32-bit rounding gives, the burst, colour cycling and keys without an action.
+// figures the 32-bit rounding gives, the burst and colour cycling. (Which codes act at all, and
+// that only Escape asks to end: key_table_test.cpp.)
 #include "engine/controls.h"
 
 #include <gtest/gtest.h>
@@ -34,36 +35,30 @@ int PressUntilStill(VirtualKey key, Read read) {
   return acted;
 }
 
-struct BoundedKey {
-  const char* name;
-  VirtualKey key;
-  int expectedActions;
-  double expectedEnd;  // approximately
-};
-
-TEST_F(ControlsTest, TimeScaleKeysActAFixedNumberOfTimes) {
-  const BoundedKey keys[] = {
-      {"keypad plus", VK_ADD, 50, 0.00100},
-      {"keypad minus", VK_SUBTRACT, 26, 0.00024},
+TEST_F(ControlsTest, TimeScaleKeysActAFixedNumberOfTimesAndEndLessThanAStepPastTheirBound) {
+  struct BoundedKey {
+    const char* name;
+    VirtualKey key;
+    int expectedActions;
+    float bound;
+    int direction;  // +1: stops above its bound, -1: below it
   };
+  // Plus stops just above 0.001. Minus acts once more than the bound suggests (after 25 steps the
+  // stored value is still above 0.00025), and stops almost a whole step below it.
+  const BoundedKey keys[] = {
+      {"keypad plus", VK_ADD, 50, 0.001f, +1},
+      {"keypad minus", VK_SUBTRACT, 26, 0.00025f, -1},
+  };
+  constexpr float Step = 0.00001f;
   for (const BoundedKey& bounded : keys) {
     timeScale = InitialTimeScale;
     EXPECT_EQ(PressUntilStill(bounded.key, [] { return timeScale; }), bounded.expectedActions)
         << bounded.name;
-    EXPECT_NEAR(timeScale, bounded.expectedEnd, 0.000005) << bounded.name;
+    const double past = (static_cast<double>(timeScale) - bounded.bound) * bounded.direction;
+    EXPECT_GT(past, 0.0) << bounded.name << " stopped at " << timeScale << ", short of its bound";
+    EXPECT_LT(past, Step) << bounded.name << " stopped at " << timeScale
+                          << ", a step or more past its bound";
   }
-  // Plus stops just above its bound; minus one whole step below 0.00025 minus a little.
-  timeScale = InitialTimeScale;
-  PressUntilStill(VK_ADD, [] { return timeScale; });
-  EXPECT_GT(timeScale, 0.001f);
-}
-
-TEST_F(ControlsTest, KeypadMinusTakesOneMoreStepThanTheBoundSuggests) {
-  for (int step = 0; step < 25; ++step) ApplyKey(VK_SUBTRACT);
-  EXPECT_GT(timeScale, 0.00025f) << "after 25 steps the stored value is still above the bound";
-  ApplyKey(VK_SUBTRACT);
-  EXPECT_LT(timeScale, 0.00025f);
-  EXPECT_GT(timeScale, 0.00024f);
 }
 
 TEST_F(ControlsTest, PullKeysActAFixedNumberOfTimesOnEveryParticle) {
@@ -192,39 +187,6 @@ TEST_F(ControlsTest, ColourCycleAdvancesOnlyWhileOnAndWraps) {
   EXPECT_EQ(paletteIndex, 0);
   cycleColors = 7;  // anything but 0 counts as on, and F1 turns it off
   ApplyKey(VK_F1);
-  EXPECT_EQ(cycleColors, 0);
-}
-
-TEST_F(ControlsTest, OnlyEscapeAsksToEndAndUnlistedCodesDoNothing) {
-  Particle before[ParticleCount];
-  std::memcpy(before, ParticlePool, sizeof before);
-  EXPECT_TRUE(ApplyKey(VK_ESCAPE));
-  for (int code = 0; code <= 0xFFFF; ++code) {
-    switch (code) {
-      case VK_ESCAPE:
-      case VK_PRIOR:
-      case VK_NEXT:
-      case VK_NUMPAD8:
-      case VK_NUMPAD2:
-      case VK_NUMPAD6:
-      case VK_NUMPAD4:
-      case VK_NUMPAD5:
-      case VK_ADD:
-      case VK_SUBTRACT:
-      case VK_F1:
-      case VK_UP:
-      case VK_DOWN:
-      case VK_LEFT:
-      case VK_RIGHT:
-        continue;
-    }
-    EXPECT_FALSE(ApplyKey(static_cast<VirtualKey>(code))) << "code " << code;
-  }
-  EXPECT_EQ(std::memcmp(before, ParticlePool, sizeof before), 0);
-  EXPECT_EQ(viewDepth, InitialViewDepth);
-  EXPECT_EQ(timeScale, InitialTimeScale);
-  EXPECT_EQ(biasX, 0.0f);
-  EXPECT_EQ(biasY, 0.0f);
   EXPECT_EQ(cycleColors, 0);
 }
 

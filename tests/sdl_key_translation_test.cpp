@@ -1,7 +1,9 @@
-// The translation of SDL scancodes into virtual-key codes: the keys the program acts on, the keypad
-// as labelled, other keys' usual codes, and 0 for keys without one.
+// The translation of SDL scancodes into virtual-key codes: the keys of the program's table
+// (app/keys.txt) by their scancodes there, the keypad as labelled, other keys' usual codes, and 0
+// for keys without one.
 #include <gtest/gtest.h>
 
+#include "common/program_keys.h"
 #include "common/virtual_keys.h"
 #include "platform/sdl/key_translation.h"
 
@@ -13,18 +15,11 @@ struct Translation {
 };
 
 TEST(KeyTranslation, KeysOfTheKeyTableGiveTheirCodes) {
-  const Translation table[] = {
-      {SDL_SCANCODE_ESCAPE, VK_ESCAPE}, {SDL_SCANCODE_PAGEUP, VK_PRIOR},
-      {SDL_SCANCODE_PAGEDOWN, VK_NEXT}, {SDL_SCANCODE_KP_8, VK_NUMPAD8},
-      {SDL_SCANCODE_KP_2, VK_NUMPAD2},  {SDL_SCANCODE_KP_6, VK_NUMPAD6},
-      {SDL_SCANCODE_KP_4, VK_NUMPAD4},  {SDL_SCANCODE_KP_5, VK_NUMPAD5},
-      {SDL_SCANCODE_KP_PLUS, VK_ADD},   {SDL_SCANCODE_KP_MINUS, VK_SUBTRACT},
-      {SDL_SCANCODE_F1, VK_F1},         {SDL_SCANCODE_UP, VK_UP},
-      {SDL_SCANCODE_DOWN, VK_DOWN},     {SDL_SCANCODE_LEFT, VK_LEFT},
-      {SDL_SCANCODE_RIGHT, VK_RIGHT},
-  };
-  for (const Translation& row : table) {
-    EXPECT_EQ(platform::TranslateKey(row.scancode), row.key) << SDL_GetScancodeName(row.scancode);
+  for (const ProgramKey& key : ProgramKeys) {
+    const SDL_Scancode scancode = SDL_GetScancodeFromName(key.sdlScancodeName);
+    ASSERT_NE(scancode, SDL_SCANCODE_UNKNOWN)
+        << key.name << ": SDL names no scancode \"" << key.sdlScancodeName << "\"";
+    EXPECT_EQ(platform::TranslateKey(scancode), key.code) << key.name;
   }
 }
 

@@ -1,8 +1,10 @@
-// The translation of the page's KeyboardEvent.code values into virtual-key codes: the keys the
-// program acts on, the keypad as labelled, other keys' usual codes, 0 for keys without one or for
-// near misses; and which keys the form takes from the browser.
+// The translation of the page's KeyboardEvent.code values into virtual-key codes: the keys of the
+// program's table (app/keys.txt) by their browser codes there, the keypad as labelled, other keys'
+// usual codes, 0 for keys without one or for near misses; and which keys the form takes from the
+// browser.
 #include <gtest/gtest.h>
 
+#include "common/program_keys.h"
 #include "common/virtual_keys.h"
 #include "platform/web/key_translation.h"
 
@@ -14,15 +16,9 @@ struct Translation {
 };
 
 TEST(WebKeyTranslation, KeysOfTheKeyTableGiveTheirCodes) {
-  const Translation table[] = {
-      {"Escape", VK_ESCAPE},           {"PageUp", VK_PRIOR},    {"PageDown", VK_NEXT},
-      {"Numpad8", VK_NUMPAD8},         {"Numpad2", VK_NUMPAD2}, {"Numpad6", VK_NUMPAD6},
-      {"Numpad4", VK_NUMPAD4},         {"Numpad5", VK_NUMPAD5}, {"NumpadAdd", VK_ADD},
-      {"NumpadSubtract", VK_SUBTRACT}, {"F1", VK_F1},           {"ArrowUp", VK_UP},
-      {"ArrowDown", VK_DOWN},          {"ArrowLeft", VK_LEFT},  {"ArrowRight", VK_RIGHT},
-  };
-  for (const Translation& row : table) {
-    EXPECT_EQ(platform::TranslateKey(row.code), row.key) << row.code;
+  for (const ProgramKey& key : ProgramKeys) {
+    EXPECT_EQ(platform::TranslateKey(key.browserCode), key.code)
+        << key.name << ", " << key.browserCode;
   }
 }
 
@@ -63,15 +59,18 @@ struct Taking {
   bool taken;
 };
 
-TEST(WebKeyTranslation, FormTakesOnlyKeysThatWouldScrollOrOpenHelp) {
-  const Taking table[] = {
-      {"PageDown", false, true}, {"PageUp", false, true},    {"ArrowLeft", false, true},
-      {"F1", false, true},       {"Numpad8", false, true},   {"NumpadAdd", false, true},
-      {"Escape", false, false},  {"F5", false, false},       {"KeyR", false, false},
-      {"Tab", false, false},     {"F12", false, false},      {"KeyR", true, false},
-      {"PageDown", true, false}, {"ArrowLeft", true, false}, {"F1", true, false},
+TEST(WebKeyTranslation, FormTakesTheKeysOfItsControlsAndTheKeypadWithoutShortcutModifiers) {
+  for (const ProgramKey& key : ProgramKeys) {
+    EXPECT_EQ(platform::FormTakesKey(key.browserCode, false), key.hasOnscreenControl) << key.name;
+    EXPECT_FALSE(platform::FormTakesKey(key.browserCode, true))
+        << key.name << " with Control, Alt or Meta";
+  }
+  const Taking others[] = {
+      {"Numpad0", false, true}, {"Numpad9", false, true}, {"NumpadDecimal", false, true},
+      {"F5", false, false},     {"KeyR", false, false},   {"Tab", false, false},
+      {"F12", false, false},    {"KeyR", true, false},    {"Numpad9", true, false},
   };
-  for (const Taking& row : table) {
+  for (const Taking& row : others) {
     EXPECT_EQ(platform::FormTakesKey(row.code, row.withShortcutModifier), row.taken)
         << row.code << (row.withShortcutModifier ? " with Control, Alt or Meta" : "");
   }

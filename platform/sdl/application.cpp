@@ -17,6 +17,7 @@
 #include "platform/sdl/wayland_connection.h"
 #include "platform/sdl/x_errors.h"
 #include "platform/sdl/x_windows.h"
+#include "platform/test_hooks.h"
 
 namespace platform {
 
@@ -121,6 +122,7 @@ Form* FormOf(Uint32 windowId) {
 }
 
 void DeliverEvent(const SDL_Event& event) {
+  test_hooks::NoteEventHandled();
   if (DeliverTick(event)) return;
   switch (event.type) {
     case SDL_QUIT:

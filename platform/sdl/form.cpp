@@ -87,6 +87,7 @@ NativeWindow* CreateNativeWindow(Form& form, const FormPlacement& placement, con
   const XErrorTrap trap;
   SDL_Window* window = SDL_CreateWindow(placement.caption.c_str(), placement.left, placement.top,
                                         placement.clientWidth, placement.clientHeight, flags);
+  LetGoOfCheckedOpenGL();
   if (window == nullptr) {
     EndIfCompositorEnding();  // which is then why
     failure = SDL_GetError();
@@ -118,10 +119,10 @@ void ShowNativeWindow(NativeWindow& native) {
   SDL_ShowWindow(native.window);
 }
 
-void StartFirstPaint(NativeWindow&, Form& form) {
+bool StartFirstPaint(NativeWindow&) {
   // A Wayland compositor shows a surface only once it has a frame, and sends no expose before:
-  // the first paint comes from here, as an X server's expose of a newly mapped window would.
-  if (SDL_strcmp(SDL_GetCurrentVideoDriver(), "wayland") == 0) Form::Notify(form.OnPaint);
+  // the first paint is the shared form's, as an X server's expose of a newly mapped window would.
+  return SDL_strcmp(SDL_GetCurrentVideoDriver(), "wayland") == 0;
 }
 
 bool NativeWindowActive(const NativeWindow& native) {
@@ -137,13 +138,13 @@ DrawableSize NativeDrawableSize(const NativeWindow& native) {
 void DeliverWindowEvent(Form& form, const SDL_WindowEvent& event) {
   switch (event.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
-      Form::Notify(form.OnResize);
+      FormResized(form);
       break;
     case SDL_WINDOWEVENT_EXPOSED:
-      Form::Notify(form.OnPaint);
+      FormPaintRequested(form);
       break;
     case SDL_WINDOWEVENT_CLOSE:
-      form.Close();
+      FormCloseRequested(form);
       break;
     default:
       break;
@@ -151,11 +152,7 @@ void DeliverWindowEvent(Form& form, const SDL_WindowEvent& event) {
 }
 
 void DeliverKeyDown(Form& form, const SDL_KeyboardEvent& event) {
-  ShiftState shift;
-  shift.shift = (event.keysym.mod & KMOD_SHIFT) != 0;
-  shift.control = (event.keysym.mod & KMOD_CTRL) != 0;
-  shift.alt = (event.keysym.mod & KMOD_ALT) != 0;
-  form.NotifyKeyDown(TranslateKey(event.keysym.scancode), shift);
+  FormKeyPressed(form, TranslateKey(event.keysym.scancode));
 }
 
 }  // namespace platform

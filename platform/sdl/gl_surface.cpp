@@ -1,9 +1,6 @@
 // The SDL2 backend's GL surface: the steps on SDL_GL_* calls. A step fails when SDL refuses or
-// when the X server refuses a request sent for it (GLX); either way its reason is written to
-// standard error in one line, beside the step's message. The pixel format is set as the window
-// is made (platform/pixel_format_at_creation.cpp).
-#include "platform/gl_surface.h"
-
+// when the X server refuses a request sent for it (GLX); either way its reason is the failure.
+// The pixel format is set as the window is made (platform/pixel_format_at_creation.cpp).
 #include <SDL.h>
 
 #include <cstdio>
@@ -11,7 +8,6 @@
 
 #include "common/gl_api.h"
 #include "platform/backend.h"
-#include "platform/problem_report.h"
 #include "platform/sdl/native_window.h"
 #include "platform/sdl/wayland_connection.h"
 #include "platform/sdl/x_errors.h"
@@ -25,51 +21,59 @@ constexpr int ColorChannels = 3;
 constexpr int LeastMajorVersion = 1;
 constexpr int LeastMinorVersion = 1;
 
-// Whether a step that SDL says `succeeded` holds, with no X error caught for it; reports why not.
-bool StepHolds(bool succeeded, const XErrorTrap& trap, SDL_Window* window) {
+// Whether a step that SDL says `succeeded` holds, with no X error caught for it; why not in
+// `failure`.
+bool StepHolds(bool succeeded, const XErrorTrap& trap, SDL_Window* window, std::string& failure) {
   // A step fails when the compositor has gone, which is then what the program says.
   if (!succeeded) EndIfCompositorEnding();
-  const std::string xError = trap.Caught(window);
-  if (!xError.empty()) {
-    ReportProblem(xError);
-    return false;
-  }
-  if (!succeeded) ReportProblem(std::string("OpenGL: ") + SDL_GetError());
+  failure = trap.Caught(window);
+  if (!failure.empty()) return false;
+  if (!succeeded) failure = std::string("OpenGL: ") + SDL_GetError();
   return succeeded;
 }
 
+// Whether the check below holds a use of the OpenGL library.
+bool checkHoldsOpenGL = false;
+
 // The OpenGL library can be loaded and offers its functions. SDL loads it again for every window
-// that has an OpenGL surface and lets go of it with the window; this check lets go at once.
-bool OpenGLLoads() {
+// that has an OpenGL surface and lets go of it with the window. The check holds what it loaded
+// until the window is made (LetGoOfCheckedOpenGL): let go of at once, the window's load would
+// set GLX up again (a hidden window and a context of its own, 1 to 2 ms of start-up).
+bool OpenGLLoads(std::string& failure) {
+  if (checkHoldsOpenGL) return true;
   const XErrorTrap trap;
-  const bool loaded = SDL_GL_LoadLibrary(nullptr) == 0;
-  if (loaded) SDL_GL_UnloadLibrary();
-  return StepHolds(loaded, trap, nullptr);
+  checkHoldsOpenGL = SDL_GL_LoadLibrary(nullptr) == 0;
+  return StepHolds(checkHoldsOpenGL, trap, nullptr, failure);
 }
 
-// Whether the current context offers the OpenGL the program draws with; reports why not. SDL
+// Whether the current context offers the OpenGL the program draws with; why not in `failure`. SDL
 // takes whatever context the driver gives (one may be held to an older version, as Mesa's
 // MESA_GL_VERSION_OVERRIDE does), and OpenGL says its version only through a current context.
-bool CurrentContextIsRecentEnough() {
+bool CurrentContextIsRecentEnough(std::string& failure) {
   const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
   int major = 0, minor = 0;
   if (version == nullptr || std::sscanf(version, "%d.%d", &major, &minor) != 2) {
-    ReportProblem("the OpenGL context does not say its version");
+    failure = "the OpenGL context does not say its version";
     return false;
   }
   if (major > LeastMajorVersion || (major == LeastMajorVersion && minor >= LeastMinorVersion)) {
     return true;
   }
-  ReportProblem("OpenGL " + std::to_string(major) + "." + std::to_string(minor) +
-                " is older than the " + std::to_string(LeastMajorVersion) + "." +
-                std::to_string(LeastMinorVersion) + " the program draws with");
+  failure = "OpenGL " + std::to_string(major) + "." + std::to_string(minor) +
+            " is older than the " + std::to_string(LeastMajorVersion) + "." +
+            std::to_string(LeastMinorVersion) + " the program draws with";
   return false;
 }
 
 }  // namespace
 
-bool ChooseNativePixelFormat(Form&, const PixelFormatRequest& request) {
-  if (!OpenGLLoads()) return false;
+void LetGoOfCheckedOpenGL() {
+  if (checkHoldsOpenGL) SDL_GL_UnloadLibrary();
+  checkHoldsOpenGL = false;
+}
+
+bool ChooseNativePixelFormat(Form&, const PixelFormatRequest& request, std::string& failure) {
+  if (!OpenGLLoads(failure)) return false;
   const int channelBits = request.colorBits / ColorChannels;
   const struct {
     SDL_GLattr attribute;
@@ -89,38 +93,42 @@ bool ChooseNativePixelFormat(Form&, const PixelFormatRequest& request) {
   };
   for (const auto& setting : wanted) {
     if (SDL_GL_SetAttribute(setting.attribute, setting.value) != 0) {
-      ReportProblem(std::string("OpenGL: ") + SDL_GetError());
+      failure = std::string("OpenGL: ") + SDL_GetError();
       return false;
     }
   }
   return true;
 }
 
-NativeGLContext CreateNativeContext(NativeWindow& native) {
+GLContext CreateNativeContext(NativeWindow& native, std::string& failure) {
   const XErrorTrap trap;
-  NativeGLContext context = SDL_GL_CreateContext(native.window);
+  GLContext context = SDL_GL_CreateContext(native.window);
   // SDL makes a new context current at once; making it current is a step of its own here.
   if (context != nullptr) SDL_GL_MakeCurrent(native.window, nullptr);
-  if (StepHolds(context != nullptr, trap, native.window)) return context;
+  if (StepHolds(context != nullptr, trap, native.window, failure)) return context;
   if (context != nullptr) SDL_GL_DeleteContext(context);
   return nullptr;
 }
 
-bool MakeNativeContextCurrent(NativeWindow& native, NativeGLContext context) {
+bool MakeNativeContextCurrent(NativeWindow& native, GLContext context, std::string& failure) {
   const XErrorTrap trap;
   const bool made = SDL_GL_MakeCurrent(native.window, context) == 0;
-  if (!StepHolds(made, trap, native.window)) return false;
-  if (CurrentContextIsRecentEnough()) return true;
+  if (!StepHolds(made, trap, native.window, failure)) return false;
+  if (CurrentContextIsRecentEnough(failure)) return true;
   ReleaseNativeContext();
   return false;
 }
 
-void SwapNativeBuffers(NativeWindow& native) { SDL_GL_SwapWindow(native.window); }
+// The batching layer draws the strips it keeps before the frame is shown.
+void SwapNativeBuffers(NativeWindow& native) {
+  gl11::FlushBatch();
+  SDL_GL_SwapWindow(native.window);
+}
 
-NativeGLContext CurrentNativeContext() { return SDL_GL_GetCurrentContext(); }
+GLContext CurrentNativeContext() { return SDL_GL_GetCurrentContext(); }
 
 void ReleaseNativeContext() { SDL_GL_MakeCurrent(nullptr, nullptr); }
 
-void DeleteNativeContext(NativeGLContext context) { SDL_GL_DeleteContext(context); }
+void DeleteNativeContext(GLContext context) { SDL_GL_DeleteContext(context); }
 
 }  // namespace platform

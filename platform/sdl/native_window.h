@@ -16,7 +16,7 @@
 //     the window has SDL's keyboard focus.
 //   Timer: SDL_AddTimer, whose thread posts each tick as an SDL event (timer_ticks.h).
 //   GL surface: SDL_GL_* calls; the pixel format is the window's, made with SDL_WINDOW_OPENGL.
-//     An X error during a step fails the step (x_errors.h); each failed step writes its reason.
+//     An X error during a step fails the step, and is its reason (x_errors.h).
 //   Bitmap: files with POSIX calls (file_reading.cpp).
 //   Boxes: SDL_ShowSimpleMessageBox.
 //   A window destroyed by another X client closes its form, or ends the program as a close would
@@ -54,6 +54,10 @@ struct NativeWindow {
 
 // The form an SDL window belongs to; null for a window no form made.
 Form* FormOfWindow(SDL_Window* window);
+
+// Lets go of the OpenGL library that choosing the pixel format loaded to check it, once a window
+// has been made: one with an OpenGL surface holds the library itself.
+void LetGoOfCheckedOpenGL();
 
 void DeliverWindowEvent(Form& form, const SDL_WindowEvent& event);
 void DeliverKeyDown(Form& form, const SDL_KeyboardEvent& event);

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "common/exit_status.h"
-#include "platform/form.h"
+#include "platform/backend.h"
 #include "platform/problem_report.h"
 #include "platform/sdl/native_window.h"
 #include "platform/sdl/process.h"
@@ -68,7 +68,7 @@ void DeliverXEvent(const SDL_SysWMmsg& message) {
   Form* form = MarkDestroyed(event.xdestroywindow.window);
   if (form == nullptr) return;
   ReportProblem(DestroyedOutside);
-  form->Close();
+  FormCloseRequested(*form);
 }
 
 void PrepareXWindowDestruction(SDL_Window* window) {

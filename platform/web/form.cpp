@@ -12,6 +12,7 @@
 #include "platform/web/event_turns.h"
 #include "platform/web/key_translation.h"
 #include "platform/web/native_window.h"
+#include "renderer/webgl_renderer.h"
 
 namespace platform {
 namespace {
@@ -103,12 +104,8 @@ EM_JS(void, StopWatchingCanvasSize, (), {
 
 EM_BOOL DeliverKeyDown(int, const EmscriptenKeyboardEvent* event, void* userData) {
   const VirtualKey key = TranslateKey(event->code);
-  ShiftState shift;
-  shift.shift = event->shiftKey;
-  shift.control = event->ctrlKey;
-  shift.alt = event->altKey;
-  const bool taken = FormTakesKey(event->code, shift.control || shift.alt || event->metaKey);
-  HandleBrowserEvent([&] { FormOf(userData).NotifyKeyDown(key, shift); }, ResumeIdleTurns);
+  const bool taken = FormTakesKey(event->code, event->ctrlKey || event->altKey || event->metaKey);
+  HandleBrowserEvent([&] { FormKeyPressed(FormOf(userData), key); }, ResumeIdleTurns);
   return taken ? EM_TRUE : EM_FALSE;  // true: the browser's own action is prevented
 }
 
@@ -121,11 +118,22 @@ EM_BOOL DeliverFocusChange(int eventType, const EmscriptenFocusEvent*, void* use
 
 EM_BOOL DeliverVisibilityChange(int, const EmscriptenVisibilityChangeEvent* event, void* userData) {
   if (event->hidden) return EM_FALSE;
-  HandleBrowserEvent([&] { Form::Notify(FormOf(userData).OnPaint); }, LeaveIdleTurns);
+  HandleBrowserEvent([&] { FormPaintRequested(FormOf(userData)); }, LeaveIdleTurns);
   return EM_FALSE;
 }
 
+// Whether the page's pause control holds the program still.
+bool PageHoldsStill() {
+  return EM_ASM_INT({ return Module.paused ? 1 : 0; }) != 0;
+}
+
+// The page calls Module.pauseChanged when its pause control is pressed.
+EM_JS(void, WatchPauseControl, (void* form), {
+  Module.pauseChanged = form ? function() { _particlesPauseChanged(form); } : null;
+});
+
 void ListenToPage(Form* form) {
+  WatchPauseControl(form);
   const char* window = EMSCRIPTEN_EVENT_TARGET_WINDOW;
   emscripten_set_keydown_callback(window, form, false, form != nullptr ? DeliverKeyDown : nullptr);
   emscripten_set_focus_callback(window, form, false,
@@ -149,10 +157,17 @@ extern "C" EMSCRIPTEN_KEEPALIVE void particlesCanvasResized(void* form, int widt
   HandleBrowserEvent(
       [&] {
         if (!FitDrawingBuffer(*resized.Native(), width, height)) return;
-        Form::Notify(resized.OnResize);
-        Form::Notify(resized.OnPaint);
+        FormResized(resized);
+        FormPaintRequested(resized);
       },
       LeaveIdleTurns);
+}
+
+// The page's pause control pressed: standing still is what the form does without the focus.
+extern "C" EMSCRIPTEN_KEEPALIVE void particlesPauseChanged(void* form) {
+  NativeWindow* native = FormOf(form).Native();
+  native->paused = PageHoldsStill();
+  HandleBrowserEvent([] {}, !native->paused);
 }
 
 void UnhookNativeWindow(NativeWindow&) { ListenToPage(nullptr); }
@@ -172,6 +187,7 @@ NativeWindow* CreateNativeWindow(Form& form, const FormPlacement& placement, con
   native->withOpenGL = withOpenGL;
   // No focus event comes when the page loads: the page says whether it has the focus.
   native->focused = EM_ASM_INT({ return document.hasFocus(); }) != 0;
+  native->paused = PageHoldsStill();
   ShowCanvas(false);
   SetLargestCssSize(placement.clientWidth, placement.clientHeight);
   FitDrawingBufferToLayout(*native);
@@ -183,13 +199,13 @@ bool NativeWindowHasOpenGLSurface(const NativeWindow& native) { return native.wi
 
 void ShowNativeWindow(NativeWindow&) { ShowCanvas(true); }
 
-// A canvas shows only what is drawn into it: the first paint comes from here, as the desktop's
-// expose of a newly shown window.
-void StartFirstPaint(NativeWindow&, Form& form) { Form::Notify(form.OnPaint); }
+// A canvas shows only what is drawn into it: the first paint is the shared form's, as the
+// desktop's expose of a newly shown window.
+bool StartFirstPaint(NativeWindow&) { return true; }
 
 // Without its context the canvas cannot be drawn: no idle turns until the context is back.
 bool NativeWindowActive(const NativeWindow& native) {
-  return native.focused && !native.contextLost;
+  return native.focused && !native.paused && !webgl::state.contextLost;
 }
 
 DrawableSize NativeDrawableSize(const NativeWindow& native) {

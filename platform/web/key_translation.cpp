@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "common/program_keys.h"
+
 namespace platform {
 namespace {
 
@@ -86,9 +88,11 @@ VirtualKey TranslateKey(const char* code) {
 
 bool FormTakesKey(const char* code, bool withShortcutModifier) {
   if (withShortcutModifier) return false;
-  if (std::strncmp(code, "Numpad", 6) == 0 || std::strncmp(code, "Arrow", 5) == 0) return true;
-  return std::strcmp(code, "PageUp") == 0 || std::strcmp(code, "PageDown") == 0 ||
-         std::strcmp(code, "F1") == 0;
+  if (std::strncmp(code, "Numpad", 6) == 0) return true;
+  for (const ProgramKey& key : ProgramKeys) {
+    if (key.hasOnscreenControl && std::strcmp(code, key.browserCode) == 0) return true;
+  }
+  return false;
 }
 
 }  // namespace platform

@@ -10,10 +10,12 @@ namespace platform {
 
 VirtualKey TranslateKey(const char* code);
 
-// Whether the form takes the key from the browser: the keys whose browser action would scroll the
-// page (the arrows, Page Up and Page Down, the whole keypad, which scrolls with Num Lock off) or
-// open the browser's help (F1), pressed without Control, Alt or Meta. Every other key, and these
-// with those modifiers (reload, the browser's shortcuts), keeps its browser action as well.
+// Whether the form takes the key from the browser: the keys of the program's table that the page
+// offers a control for (app/keys.txt), whose browser action would scroll the page (the arrows,
+// Page Up and Page Down) or open the browser's help (F1), and the whole keypad, which scrolls with
+// Num Lock off; pressed without Control, Alt or Meta. Every other key, Escape among them (the
+// browser's way out of full screen), and these with those modifiers (reload, the browser's
+// shortcuts), keeps its browser action as well.
 bool FormTakesKey(const char* code, bool withShortcutModifier);
 
 }  // namespace platform

@@ -12,14 +12,17 @@
 //     screen in full screen; its drawing buffer the CSS size times devicePixelRatio (1280 x 960
 //     at 2), refitted whenever either changes (a ResizeObserver; a media query of the resolution),
 //     each refit a resize and a paint, with the focus or without. Active while the page has the
-//     keyboard focus (window focus and blur, document.hasFocus() at start). Paint when first shown
-//     and whenever the page becomes visible again. Key-down by KeyboardEvent.code with auto-repeat
-//     (key_translation.h), from the keyboard or the page's on-screen keys (onscreen_keys.js).
+//     keyboard focus (window focus and blur, document.hasFocus() at start) and the page's pause
+//     control does not hold it (Module.paused, with Module.pauseChanged called on a change). Paint
+//     when first shown and whenever the page becomes visible again. Key-down by KeyboardEvent.code
+//     with auto-repeat (key_translation.h), from the keyboard or the page's on-screen keys
+//     (onscreen_keys.js).
 //   Timer: setInterval, also while the page has no focus.
 //   GL surface: a WebGL 1 context through the HTML5 API (no alpha, depth, no antialiasing, the
 //     drawing buffer not kept once shown, no extension switched on); the program's OpenGL 1.1
-//     and GLU calls through the page's own renderer (webgl_calls.h). A lost context: the form is
-//     inactive meanwhile (no frames) and the page says so in a line; the restore is allowed, and
+//     and GLU calls through the page's own renderer (webgl_calls.h); a failed step's reason says
+//     what the browser refused (WebGL, a context, the renderer's shaders). A lost context: the form
+//     is inactive meanwhile (no frames) and the page says so in a line; the restore is allowed, and
 //     on it the renderer starts again, OnGLContextRestored runs, then a paint (and, without the
 //     focus, nothing more).
 //   Bitmap: the files the page fetched from its server before the program started (page.js, the
@@ -28,8 +31,9 @@
 // Differs from the services:
 //   The window place (110, 46) has no meaning in a page: the canvas sits where the page puts it.
 //     The page around it (shell.html, page.js) says when the program loads, waits for the focus
-//     or has ended, offers full screen for the canvas, and from a file:// URL, where it could
-//     load nothing, starts nothing and says to serve it.
+//     or has ended, and what it writes on standard error (its status line), offers a pause and
+//     full screen, and from a file:// URL, where it could load nothing, starts nothing and says
+//     to serve it.
 //   The form's caption stays empty; the page's title is the program's name ("particles"). The
 //     page's icon is the page's own (the program's page: its manifest's): the form's icon and
 //     WindowClass are left unused.
@@ -59,8 +63,8 @@ struct NativeWindow {
   Form* form = nullptr;  // whose handlers the context's loss and restore reach
   bool withOpenGL = false;
   bool focused = false;
-  bool contextLost = false;  // the browser has taken the WebGL context away, for now
-  int bufferWidth = 0;       // the canvas's box in device pixels
+  bool paused = false;  // by the page's pause control (page.js: Module.paused)
+  int bufferWidth = 0;  // the canvas's box in device pixels
   int bufferHeight = 0;
 };
 

@@ -1,6 +1,7 @@
 // The Win32 backend's application: the window class's lifetime and the message loop's steps.
 #include "platform/backend.h"
 #include "platform/exception.h"
+#include "platform/test_hooks.h"
 #include "platform/win32/error_text.h"
 #include "platform/win32/native_window.h"
 
@@ -19,6 +20,7 @@ void StopWindowSystem() { UnregisterFormClass(); }
 bool HandleNextPendingEvent() {
   MSG message;
   if (!PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) return false;
+  test_hooks::NoteEventHandled();
   if (message.message == WM_QUIT) {
     TerminateApplication();
     return true;

@@ -22,14 +22,8 @@ Form* FormOfWindow(HWND window) {
   return reinterpret_cast<Form*>(GetWindowLongPtrW(window, GWLP_USERDATA));
 }
 
-bool IsHeld(int virtualKey) { return (GetKeyState(virtualKey) & 0x8000) != 0; }
-
 void DeliverKeyDown(Form& form, WPARAM virtualKey, LPARAM keyData) {
-  ShiftState shift;
-  shift.shift = IsHeld(VK_SHIFT);
-  shift.control = IsHeld(VK_CONTROL);
-  shift.alt = IsHeld(VK_MENU);
-  form.NotifyKeyDown(TranslateKey(virtualKey, keyData), shift);
+  FormKeyPressed(form, TranslateKey(virtualKey, keyData));
 }
 
 LRESULT CALLBACK FormWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -41,12 +35,8 @@ LRESULT CALLBACK FormWindowProcedure(HWND window, UINT message, WPARAM wParam, L
   if (form == nullptr) return DefWindowProcW(window, message, wParam, lParam);
   switch (message) {
     case WM_SIZE:
-      // Sizes reported while the window is still being made reach no handler: as on every
-      // system, the first resize notification comes when the form is shown. Minimizing
-      // reports none: the projection stays the one the window is restored to.
-      if (form->Native() != nullptr && form->Native()->shown && wParam != SIZE_MINIMIZED) {
-        Form::Notify(form->OnResize);
-      }
+      // Minimizing reports no resize: the projection stays the one the window is restored to.
+      if (wParam != SIZE_MINIMIZED) FormResized(*form);
       return 0;
     case WM_DPICHANGED: {
       // Windows suggests the place and size that keep the window's look on the new monitor.
@@ -61,7 +51,7 @@ LRESULT CALLBACK FormWindowProcedure(HWND window, UINT message, WPARAM wParam, L
     case WM_PAINT: {
       PAINTSTRUCT paint;
       BeginPaint(window, &paint);
-      if (!IsIconic(window)) Form::Notify(form->OnPaint);
+      if (!IsIconic(window)) FormPaintRequested(*form);
       EndPaint(window, &paint);
       return 0;
     }
@@ -73,15 +63,21 @@ LRESULT CALLBACK FormWindowProcedure(HWND window, UINT message, WPARAM wParam, L
       DeliverKeyDown(*form, wParam, lParam);
       break;
     case WM_CLOSE:
-      form->Close();
+      FormCloseRequested(*form);
       return 0;
     case WM_QUERYENDSESSION:
       // The session ends, or Windows Installer's Restart Manager asks the program to make way
       // for an update or an uninstall (ENDSESSION_CLOSEAPP): it has nothing to save, and agrees.
       return TRUE;
     case WM_ENDSESSION:
-      // Agreed all round: the program ends as a closed window does, with 0. FALSE: it goes on.
-      if (wParam != FALSE) form->Close();
+      // Agreed all round: the program ends as a closed window does, with 0, and at once: the quit
+      // message ends the modal loop of a start-up box that is open (each box's loop ends on it
+      // and leaves it for the next), since an installer waiting for the program to make way has
+      // no one to answer the box. FALSE: it goes on.
+      if (wParam != FALSE) {
+        FormCloseRequested(*form);
+        PostQuitMessage(0);
+      }
       return 0;
     default:
       break;
@@ -160,14 +156,13 @@ NativeWindow* CreateNativeWindow(Form& form, const FormPlacement& placement, con
 
 bool NativeWindowHasOpenGLSurface(const NativeWindow& native) { return native.pixelFormatSet; }
 
-void ShowNativeWindow(NativeWindow& native) {
-  ShowWindow(native.window, SW_SHOWNORMAL);
-  // Sizes ShowWindow reports come before the form counts as shown: its first resize follows.
-  native.shown = true;
-}
+void ShowNativeWindow(NativeWindow& native) { ShowWindow(native.window, SW_SHOWNORMAL); }
 
 // The first WM_PAINT waits for UpdateWindow, which sends it at once.
-void StartFirstPaint(NativeWindow& native, Form&) { UpdateWindow(native.window); }
+bool StartFirstPaint(NativeWindow& native) {
+  UpdateWindow(native.window);
+  return false;
+}
 
 bool NativeWindowActive(const NativeWindow& native) {
   return GetActiveWindow() == native.window && !IsIconic(native.window);

@@ -1,9 +1,10 @@
 // The Win32 backend's GL surface: the steps on GDI's pixel formats and WGL's contexts, on the
-// device context the form's window keeps for its life.
-#include "platform/gl_surface.h"
-
+// device context the form's window keeps for its life. A step's failure is the function that
+// refused, with Windows' wording of its error where it gives one.
+#include "common/gl_api.h"
 #include "platform/backend.h"
 #include "platform/form.h"
+#include "platform/win32/error_text.h"
 #include "platform/win32/native_window.h"
 
 namespace platform {
@@ -21,43 +22,71 @@ PIXELFORMATDESCRIPTOR DescriptorOf(const PixelFormatRequest& request) {
   return descriptor;
 }
 
-HGLRC ContextOf(NativeGLContext context) { return static_cast<HGLRC>(context); }
+HGLRC ContextOf(GLContext context) { return static_cast<HGLRC>(context); }
+
+// What refused, and why where Windows says: GDI's pixel-format calls leave no error code when
+// no format matches.
+std::string Refusal(const char* function) {
+  const DWORD code = GetLastError();
+  return code != ERROR_SUCCESS ? std::string(function) + ": " + ErrorText(code)
+                               : std::string(function) + " refused";
+}
 
 }  // namespace
 
-bool ChooseNativePixelFormat(Form& form, const PixelFormatRequest& request) {
+bool ChooseNativePixelFormat(Form& form, const PixelFormatRequest& request, std::string& failure) {
   // A pixel format belongs to a device context: the window is made here, still hidden.
-  if (!form.CreateNativeWindow(true)) return false;
+  if (!form.CreateNativeWindow(true, &failure)) {
+    failure = "cannot make the window: " + failure;
+    return false;
+  }
   NativeWindow& native = *form.Native();
   const PIXELFORMATDESCRIPTOR descriptor = DescriptorOf(request);
+  SetLastError(ERROR_SUCCESS);
   native.pixelFormat = ::ChoosePixelFormat(native.deviceContext, &descriptor);
+  if (native.pixelFormat == 0) failure = Refusal("ChoosePixelFormat");
   return native.pixelFormat != 0;
 }
 
-bool SetNativePixelFormat(Form& form, const PixelFormatRequest& request) {
+bool SetNativePixelFormat(Form& form, const PixelFormatRequest& request, std::string& failure) {
   NativeWindow* native = form.Native();
-  if (native == nullptr || native->pixelFormat == 0) return false;
+  if (native == nullptr || native->pixelFormat == 0) {
+    failure = "no pixel format was chosen for the window";
+    return false;
+  }
   if (native->pixelFormatSet) return true;  // a window's pixel format is set once for its life
   const PIXELFORMATDESCRIPTOR descriptor = DescriptorOf(request);
+  SetLastError(ERROR_SUCCESS);
   native->pixelFormatSet =
       ::SetPixelFormat(native->deviceContext, native->pixelFormat, &descriptor) != FALSE;
+  if (!native->pixelFormatSet) failure = Refusal("SetPixelFormat");
   return native->pixelFormatSet;
 }
 
-NativeGLContext CreateNativeContext(NativeWindow& native) {
-  return wglCreateContext(native.deviceContext);
+GLContext CreateNativeContext(NativeWindow& native, std::string& failure) {
+  SetLastError(ERROR_SUCCESS);
+  const HGLRC context = wglCreateContext(native.deviceContext);
+  if (context == nullptr) failure = Refusal("wglCreateContext");
+  return context;
 }
 
-bool MakeNativeContextCurrent(NativeWindow& native, NativeGLContext context) {
-  return wglMakeCurrent(native.deviceContext, ContextOf(context)) != FALSE;
+bool MakeNativeContextCurrent(NativeWindow& native, GLContext context, std::string& failure) {
+  SetLastError(ERROR_SUCCESS);
+  const bool made = wglMakeCurrent(native.deviceContext, ContextOf(context)) != FALSE;
+  if (!made) failure = Refusal("wglMakeCurrent");
+  return made;
 }
 
-void SwapNativeBuffers(NativeWindow& native) { ::SwapBuffers(native.deviceContext); }
+// The batching layer draws the strips it keeps before the frame is shown.
+void SwapNativeBuffers(NativeWindow& native) {
+  gl11::FlushBatch();
+  ::SwapBuffers(native.deviceContext);
+}
 
-NativeGLContext CurrentNativeContext() { return wglGetCurrentContext(); }
+GLContext CurrentNativeContext() { return wglGetCurrentContext(); }
 
 void ReleaseNativeContext() { wglMakeCurrent(nullptr, nullptr); }
 
-void DeleteNativeContext(NativeGLContext context) { wglDeleteContext(ContextOf(context)); }
+void DeleteNativeContext(GLContext context) { wglDeleteContext(ContextOf(context)); }
 
 }  // namespace platform

@@ -10,11 +10,12 @@
 //     and WM_SYSKEYDOWN by virtual-key code with auto-repeat (key_translation.h), WM_CLOSE,
 //     WM_QUERYENDSESSION and WM_ENDSESSION (a session's end, or Windows Installer's Restart
 //     Manager asking the program to make way for an update or an uninstall, closes the form as
-//     WM_CLOSE does), and WM_DPICHANGED, which takes the size Windows suggests. Active while it is the active window
-//     and not minimized.
+//     WM_CLOSE does), and WM_DPICHANGED, which takes the size Windows suggests. Active while it is
+//     the active window and not minimized.
 //   Timer: SetTimer without a window; WM_TIMER reaches a timer procedure on the same thread.
 //   GL surface: GDI's ChoosePixelFormat and SetPixelFormat, WGL's contexts, on the window's own
-//     device context.
+//     device context; a failed step's reason is the call that refused, with Windows' wording of
+//     its error where it sets one.
 //   Bitmap: files with Win32 calls (file_reading.cpp).
 //   Boxes: MessageBoxW.
 // Differs from the services:
@@ -48,7 +49,6 @@ struct NativeWindow {
   HDC deviceContext = nullptr;
   int pixelFormat = 0;  // chosen by ChoosePixelFormat; 0 for none
   bool pixelFormatSet = false;
-  bool shown = false;
 };
 
 // The window and device context of a form; null while it has none.

@@ -44,7 +44,7 @@ quit_with_escape
 
 # The program's own lines: neither the OpenGL probe's, nor the copies of its messages, nor the
 # library's.
-lines=$(grep -v -E '^(viewport|glBegin calls|message box|libGL error)' "$work/stderr" || true)
+lines=$(grep -v -E '^(viewport|strips drawn|message box|libGL error)' "$work/stderr" || true)
 grep -q -x -E "$(basename "$PROGRAM"): $reason" <<<"$lines" && [ "$(wc -l <<<"$lines")" -eq 1 ] ||
   fail "expected one line '$reason' on standard error, got: $lines"
 echo "broken OpenGL '$1' test passed: $lines"

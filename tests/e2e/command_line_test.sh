@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# --help prints the usage with the keys and exits 0, also among other arguments; --version prints
-# the version; either exits 1 with a line on standard error when its output cannot be written. Any other argument is ignored: the program says so in one line and starts as it
-# would without it. There is no display here, so a program that starts ends with 1 and says that
-# it has no display, as it does with no arguments at all.
+# --help prints the usage with every row of the key table (app/keys.txt: its keys and what they
+# do, on one line) and exits 0, also among other arguments; --version prints the version; either
+# exits 1 with a line on standard error when its output cannot be written. Any other argument is
+# ignored: the program says so in one line and starts as it would without it. There is no display
+# here, so a program that starts ends with 1 and says that it has no display, as it does with no
+# arguments at all.
 set -euo pipefail
 source "$(dirname "$0")/lib/waits.sh"
 folder=$(mktemp -d)
@@ -17,15 +19,19 @@ run() {
   err=$(cat "$folder/err")
 }
 fail() { echo "FAIL: $*"; exit 1; }
+# The key table's rows, each as its keys' names, a tab, and what they do.
+key_rows=$(awk -F ' [|] ' '!/^#/ && NF { print $1 "\t" $2 }' "$(dirname "$0")/../../app/keys.txt")
+[ -n "$key_rows" ] || fail "no rows read from app/keys.txt"
 
 for arguments in "--help" "--version --help" "file.bmp --help"; do
   # shellcheck disable=SC2086
   run $arguments
   [ "$status" -eq 0 ] || fail "'$arguments': exit status $status"
   grep -q "^Usage: particles" <<<"$out" || fail "'$arguments': no usage: $out"
-  for key in Escape "Page Up" "keypad 5" F1; do
-    grep -q "$key" <<<"$out" || fail "'$arguments': the key table lacks $key"
-  done
+  while IFS=$'\t' read -r keys action; do
+    grep -F -- "$keys" <<<"$out" | grep -qF -- "$action" ||
+      fail "'$arguments': no line says \"$keys\" and \"$action\": $out"
+  done <<<"$key_rows"
   [ -z "$err" ] || fail "'$arguments' wrote to standard error: $err"
 done
 

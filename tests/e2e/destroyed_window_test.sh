@@ -12,7 +12,7 @@ start_in_state "$1"
 xdotool windowclose "$window"
 expect_exit 0
 # The OpenGL probe's own lines left out.
-lines=$(grep -v -E '^(viewport|glBegin calls)' "$work/stderr" || true)
+lines=$(grep -v -E '^(viewport|strips drawn)' "$work/stderr" || true)
 expected="$(basename "$PROGRAM"): the window was destroyed by another X client"
 [ "$lines" = "$expected" ] || fail "expected the one line '$expected' on standard error, got: $lines"
 echo "destroyed window while $1 test passed"

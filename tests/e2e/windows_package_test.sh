@@ -2,7 +2,8 @@
 # The Windows download is all a user needs: unpacked into an empty folder, its particles.exe
 # starts there beside its own sprite (no DLL of the build's beside it), glows, and Escape ends it
 # with status 0. Its text files have Windows' line ends (CRLF) and are otherwise the project's
-# own, byte for byte. PACKAGE is the zip.
+# own, byte for byte: the licence, and the read-me as the build made it (README) from
+# assets/windows-readme.txt.in, with its version and keys. PACKAGE is the zip.
 source "$(dirname "$0")/lib.sh"
 
 mkdir "$work/download"
@@ -12,11 +13,12 @@ listing=$(cd "$folder" && ls | sort | tr '\n' ' ')
 [ "$listing" = "LICENSE.txt README.txt particle.bmp particles.exe " ] || fail "the zip holds: $listing"
 
 source_root="$(dirname "$0")/../.."
-for text in "README.txt assets/windows-readme.txt" "LICENSE.txt LICENSE"; do
+! grep -n '@' "$README" || fail "the read-me keeps a placeholder the build did not fill in"
+for text in "README.txt $README" "LICENSE.txt $source_root/LICENSE"; do
   read -r shipped original <<<"$text"
   [ "$(grep -c $'\r$' "$folder/$shipped")" -eq "$(wc -l <"$folder/$shipped")" ] ||
     fail "$shipped has lines without CRLF"
-  tr -d '\r' <"$folder/$shipped" | cmp -s - "$source_root/$original" || fail "$shipped is not $original"
+  tr -d '\r' <"$folder/$shipped" | cmp -s - "$original" || fail "$shipped is not $original"
 done
 
 PROGRAM="$folder/particles.exe"

@@ -39,24 +39,54 @@ async function assertBurstCentred(page, what) {
       `${burst.width} x ${burst.height} buffer, not at its centre`);
 }
 
+// Runs in the page: the on-screen controls on the screen, whole and not covered (what is at
+// their middle is theirs), and their boxes; whether the page would scroll.
+function controlsOnScreen() {
+  const controls = [...document.querySelectorAll('#keys button')];
+  const hidden = [];
+  const boxes = [];
+  for (const control of controls) {
+    const box = control.getBoundingClientRect();
+    const atMiddle = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
+    if (box.width === 0 || box.left < 0 || box.top < 0 || box.right > innerWidth ||
+        box.bottom > innerHeight || !control.contains(atMiddle)) {
+      hidden.push(control.dataset.keyCode);
+    } else {
+      boxes.push({left: box.left, top: box.top, right: box.right, bottom: box.bottom});
+    }
+  }
+  const page = document.scrollingElement;
+  return {
+    onScreen: boxes.length, hidden, boxes,
+    scrolls: page.scrollWidth > innerWidth || page.scrollHeight > innerHeight,
+  };
+}
+
+// The legend's rows as the key table gives them: each key's name (the keyboard's legend), and for
+// one with an on-screen control its code, its words on a touch screen and how it acts held.
 function legendRows(page) {
-  return page.evaluate(() => [...document.querySelectorAll('#keys tr')].map((row) => ({
-    keys: row.cells[0].textContent,
-    action: row.cells[1].textContent,
-    codes: [...row.cells[0].querySelectorAll('kbd')].map((key) => key.dataset.keyCode || null),
-  })));
+  return page.evaluate(() => [...document.querySelectorAll('#keys tr')].map((row) => {
+    const controls = [...row.cells[0].querySelectorAll('button')];
+    const each = (read) => controls.length ? controls.map(read) : null;
+    return {
+      keys: [...row.cells[0].querySelectorAll('kbd')].map((key) => key.textContent).join(' / '),
+      action: row.cells[1].textContent,
+      codes: each((control) => control.dataset.keyCode),
+      words: each((control) => control.querySelector('.touch-word').textContent),
+      held: each((control) => control.dataset.held),
+    };
+  }));
 }
 
 const cases = {
   async theCanvasFitsEveryViewport(browser, url) {
-    // Where there is room 640 x 480; else as large as fits within 16 px margins, kept 4:3.
+    // On a desktop: where there is room 640 x 480; else as large as fits within 16 px margins,
+    // kept 4:3.
     const viewports = [
       {name: 'a desktop window', viewport: {width: 800, height: 640}, canvas: [640, 480]},
       {name: 'a wide screen at 1.5', viewport: {width: 1400, height: 900, deviceScaleFactor: 1.5},
         canvas: [640, 480], legendBeside: true},
       {name: 'a low window', viewport: {width: 1000, height: 400}, canvas: [368 * 4 / 3, 368]},
-      {name: 'a phone held upright', canvas: [358, 358 * 3 / 4],
-        viewport: {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true}},
     ];
     for (const {name, viewport, canvas, legendBeside} of viewports) {
       const page = await runningPage(browser, url, {viewport});
@@ -80,6 +110,55 @@ const cases = {
       await assertBurstCentred(page, name);
       await page.close();
     }
+  },
+
+  async onEveryTouchScreenTheWholeCanvasAndEveryControlAreOnScreen(browser, url) {
+    // As large as fits within 8 px margins, 4:3, and the controls: under it held upright (so the
+    // canvas as wide as the screen), held sideways on its two sides, beside it on a phone, over
+    // its edges on a tablet (so the canvas as high as the screen).
+    const shapes = [
+      {name: 'a phone held upright', width: 390, height: 844, ratio: 3, canvas: [374, 280.5],
+        controls: 'under'},
+      {name: 'a phone held sideways', width: 844, height: 390, ratio: 3, canvas: [498.67, 374],
+        controls: 'beside'},
+      {name: 'a tablet held upright', width: 820, height: 1180, ratio: 2, canvas: [804, 603],
+        controls: 'under'},
+      {name: 'a tablet held sideways', width: 1180, height: 820, ratio: 2, canvas: [1072, 804],
+        controls: 'over its edges'},
+    ];
+    for (const {name, width, height, ratio, canvas, controls} of shapes) {
+      const page = await runningPage(browser, url, {viewport: {width, height,
+        deviceScaleFactor: ratio, isMobile: true, hasTouch: true}});
+      const seen = await page.evaluate(layout);
+      near(seen.canvas.width, canvas[0], `${name}: the canvas's width`, 1);
+      near(seen.canvas.height, canvas[1], `${name}: the canvas's height`, 1);
+      assert.deepEqual(seen.buffer, [seen.canvas.width, seen.canvas.height].map(
+          (size) => Math.round(size * ratio)), `${name}: the drawing buffer in device pixels`);
+      const shown = await page.evaluate(controlsOnScreen);
+      assert.equal(shown.scrolls, false, `${name}: the page does not scroll`);
+      assert.deepEqual(shown.hidden, [], `${name}: controls off the screen or covered`);
+      assert.equal(shown.onScreen, 14, `${name}: every control on screen`);
+      const {left, top, width: across, height: down} = seen.canvas;
+      const wheres = shown.boxes.map((box) =>
+        box.top >= top + down ? 'under' :
+        box.right <= left || box.left >= left + across ? 'beside' : 'over its edges');
+      assert.deepEqual([...new Set(wheres)], [controls], `${name}: where the controls stand`);
+      await page.close();
+    }
+  },
+
+  async fullScreenOnATouchScreenKeepsTheControls(browser, url) {
+    const page = await runningPage(browser, url, {viewport: {width: 844, height: 390,
+      deviceScaleFactor: 3, isMobile: true, hasTouch: true}});
+    await page.tap('#fullscreen');
+    await waitFor(page, 'full screen', () => page.evaluate(() => document.fullscreenElement));
+    assert.ok(await page.evaluate(() =>
+      document.fullscreenElement.contains(document.getElementById('legend'))),
+    'the controls are in what went full screen');
+    const shown = await page.evaluate(controlsOnScreen);
+    assert.deepEqual([shown.onScreen, shown.hidden], [14, []], 'every control on screen');
+    await page.tap('#fullscreen');
+    await waitFor(page, 'full screen left', () => page.evaluate(() => !document.fullscreenElement));
   },
 
   async aRefitWithoutTheFocusRepaints(browser, url) {
@@ -119,9 +198,11 @@ const cases = {
     const table = fs.readFileSync(path.join(__dirname, '../../app/keys.txt'), 'utf8')
         .split('\n').filter((line) => line && !line.startsWith('#'))
         .map((line) => {
-          const [keys, action, codes] = line.split(' | ');
-          return {keys, action, codes: codes.split(' ').map((code) =>
-            code === 'Escape' ? null : code)};  // Escape has no on-screen key
+          const [keys, action, codes, words, held] = line.split(' | ');
+          const keyCount = keys.split(' / ').length;
+          const each = (value) => words === '-' ? null : value;  // a key without a control
+          return {keys, action, codes: each(codes.split(' ')), words: each(words.split(' / ')),
+            held: each(Array(keyCount).fill(held))};
         });
     const page = await openPage(browser, url);
     assert.deepEqual(await legendRows(page), table);

@@ -20,11 +20,13 @@ const ContentTypes = {
   '.webmanifest': 'application/manifest+json',
 };
 
-// Serves the files of `folder` on a free port of 127.0.0.1, each response with `headers` too;
-// resolves to {url, close}.
-function serveFolder(folder, headers = {}) {
+// Serves the files of `folder` on a free port of 127.0.0.1, each response with `headers` too, but
+// for the paths `answers` names (a path, "/particle.bmp", to a function of (request, response)
+// that answers it); resolves to {url, close}.
+function serveFolder(folder, headers = {}, answers = {}) {
   const server = http.createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+    if (answers[name]) return answers[name](request, response);
     const file = path.join(folder, name === '/' ? 'index.html' : path.normalize(name));
     fs.readFile(file, (error, data) => {
       if (error || !file.startsWith(folder)) {
@@ -41,7 +43,10 @@ function serveFolder(folder, headers = {}) {
   return new Promise((resolve) => {
     server.listen(0, '127.0.0.1', () => resolve({
       url: `http://127.0.0.1:${server.address().port}/`,
-      close: () => new Promise((done) => server.close(done)),
+      close: () => new Promise((done) => {
+        server.close(done);
+        server.closeAllConnections();  // a request left unanswered on purpose too
+      }),
     }));
   });
 }
@@ -111,14 +116,15 @@ function takeOpenedPages() {
 }
 
 // Opens the page in a new tab. Options: viewport (puppeteer's, 800 x 640 by default), or only its
-// deviceScaleFactor; beforeLoad (a function, or a list of them, run in the page before its
-// scripts). The tab records every box the program shows (alert, answered at once) in page.boxes,
+// deviceScaleFactor; media (media features to emulate, as puppeteer's emulateMediaFeatures takes
+// them); beforeLoad (a function, or a list of them, run in the page before its scripts). The tab records every box the program shows (alert, answered at once) in page.boxes,
 // every page error in page.errors, and every error or warning on its console in
 // page.consoleProblems.
 async function openPage(browser, url, options = {}) {
   const page = await browser.newPage();
   await page.setViewport(options.viewport ||
       {width: 800, height: 640, deviceScaleFactor: options.deviceScaleFactor || 1});
+  if (options.media) await page.emulateMediaFeatures(options.media);
   openedPages.push(page);
   page.boxes = [];
   page.errors = [];

@@ -1,128 +1,195 @@
-// The page on a touch screen, in headless Chromium with touch emulation (a phone, 390 x 844 CSS
-// pixels at 2): the legend's key names are buttons, and a touch on one does what its key does,
-// repeating while held as keys repeat. Usage: node touch_test.js BUILD_FOLDER [CASE...].
+// The page's on-screen controls, in headless Chromium with touch emulation (a phone, 390 x 844 CSS
+// pixels at 2) or a desktop's mouse and keyboard: every key of the legend's controls, run with each
+// input (the keyboard's key, a touch, Enter and Space on the focused button), reaches the
+// program as the same key press, which the program takes; a held step repeats as a held key does,
+// a held toggle or burst is one press, a finger that slides off lets go. What the key presses do
+// to the cloud is the page tests' (page_test.js). Usage: node touch_test.js BUILD_FOLDER [CASE...].
 'use strict';
 
 const assert = require('assert/strict');
-const {
-  waitFor, browserFrames, framesPass, averageLight, lightOfTheStepAfter, runCases, StillFrames,
-  settledPage, openPage,
-} = require('./page.js');
+const fs = require('fs');
+const path = require('path');
+const {waitFor, runCases, runningPage, openPage} = require('./page.js');
 
 const Phone = {width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true};
 
-// Runs in the page before its scripts: counts the key-down events that reach the window.
-function countKeyDowns() {
-  window.keyDowns = {};
-  window.addEventListener('keydown', (event) => {
-    window.keyDowns[event.code] = (window.keyDowns[event.code] || 0) + 1;
-  });
+// The key table's on-screen controls: code and how a held one acts.
+const Controls = fs.readFileSync(path.join(__dirname, '../../app/keys.txt'), 'utf8')
+    .split('\n').filter((line) => line && !line.startsWith('#'))
+    .flatMap((line) => {
+      const [, , codes, words, held] = line.split(' | ');
+      return words === '-' ? [] : codes.split(' ').map((code) => ({code, held}));
+    });
+
+// Runs in the page before its scripts: keeps the key-down events that reach the window.
+function recordKeyDowns() {
+  window.keyDowns = [];
+  window.addEventListener('keydown', (event) => window.keyDowns.push(event));
 }
 
+// The key-down events of `code` so far, and whether the program took each (kept it from the
+// browser, as it does the keys it acts on), which is known once the event is over.
 function keyDowns(page, code) {
-  return page.evaluate((code) => window.keyDowns[code] || 0, code);
+  return page.evaluate((code) => window.keyDowns.filter((down) => down.code === code)
+      .map((down) => ({code: down.code, repeat: down.repeat, taken: down.defaultPrevented})), code);
 }
 
-// Puts a finger on the on-screen key for `code` (a KeyboardEvent.code), and returns a function
-// that lifts it.
-async function touchKey(page, code) {
-  const [x, y] = await page.$eval(`kbd[data-key-code="${code}"]`, (key) => {
-    key.scrollIntoView({block: 'center'});
+async function forgetKeyDowns(page) {
+  await page.evaluate(() => { window.keyDowns = []; });
+}
+
+// Waits `ms` on the page's own clock, after every timer it set before that is due.
+function pageWaits(page, ms) {
+  return page.evaluate((ms) => new Promise((resolve) => setTimeout(resolve, ms)), ms);
+}
+
+// The middle of the control for `code`, in CSS pixels of the viewport.
+function controlMiddle(page, code) {
+  return page.$eval(`button[data-key-code="${code}"]`, (key) => {
     const box = key.getBoundingClientRect();
-    return [box.left + box.width / 2, box.top + box.height / 2];
+    return {x: box.left + box.width / 2, y: box.top + box.height / 2};
   });
+}
+
+// A finger through the DevTools protocol: put on a point, moved, lifted.
+async function finger(page, at) {
   const session = await page.createCDPSession();
-  await session.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [{x, y}]});
-  return async () => {
-    await session.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
-    await session.detach();
+  await session.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [at]});
+  return {
+    move: (to) => session.send('Input.dispatchTouchEvent', {type: 'touchMove', touchPoints: [to]}),
+    lift: async () => {
+      await session.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+      await session.detach();
+    },
   };
 }
 
-async function tapKey(page, code) {
-  const lift = await touchKey(page, code);
-  await lift();
-}
-
-// Holds the on-screen key until `condition` of the cloud (averaged readings) holds, then lifts
-// it; afterwards the key repeats no more.
-async function holdKeyUntil(page, code, what, condition) {
-  const lift = await touchKey(page, code);
-  await waitFor(page, what, async () => condition(await averageLight(page, 2)));
-  await lift();
-  const lifted = await keyDowns(page, code);
-  await browserFrames(page, StillFrames);
-  assert.equal(await keyDowns(page, code), lifted, `${code} repeats no more once lifted`);
-  assert.ok(lifted > 1, `${code} held: ${lifted} key presses`);
-}
-
-// The phone's page with the spray of the start settled into its fountain.
-async function phonePage(browser, url) {
-  const page = await settledPage(browser, url, {viewport: Phone, beforeLoad: countKeyDowns});
-  await framesPass(page, 120);
-  return page;
-}
+// Each input as a press, and as a hold until `held` (an async function) returns.
+const Inputs = {
+  async touch(page, code, held) {
+    const touching = await finger(page, await controlMiddle(page, code));
+    if (held) await held();
+    await touching.lift();
+  },
+  // Held: the press and two of the keyboard's repeats.
+  async keyboard(page, code, held) {
+    if (!held) return page.keyboard.press(code);
+    for (let i = 0; i < 3; ++i) await page.keyboard.down(code);
+    await page.keyboard.up(code);
+  },
+  async enterOnTheButton(page, code) {
+    await page.focus(`button[data-key-code="${code}"]`);
+    await page.keyboard.press('Enter');
+  },
+  async spaceOnTheButton(page, code) {
+    await page.focus(`button[data-key-code="${code}"]`);
+    await page.keyboard.press('Space');
+  },
+};
 
 const cases = {
-  async theKeysAreButtonsOnATouchScreen(browser, url) {
-    const page = await phonePage(browser, url);
-    const keys = await page.$$eval('kbd[data-key-code]', (all) => all.map((key) => {
-      const box = key.getBoundingClientRect();
-      return {code: key.dataset.keyCode, width: box.width, height: box.height};
-    }));
-    assert.equal(keys.length, 14, 'every key but Escape');
-    for (const key of keys) {
-      assert.ok(key.width >= 36 && key.height >= 36,
-          `${key.code}: ${key.width.toFixed(0)} x ${key.height.toFixed(0)} CSS px, too small ` +
-          'for a finger');
+  async everyControlIsOneKeyPressWithEveryInput(browser, url) {
+    const page = await runningPage(browser, url, {viewport: Phone, beforeLoad: recordKeyDowns});
+    const wrong = [];
+    for (const {code} of Controls) {
+      for (const [input, press] of Object.entries(Inputs)) {
+        await forgetKeyDowns(page);
+        await press(page, code);
+        await waitFor(page, `${code} by ${input}`, async () => (await keyDowns(page, code)).length);
+        await pageWaits(page, 100);
+        const downs = await keyDowns(page, code);
+        if (downs.length !== 1 || !downs[0].taken) {
+          wrong.push(`${code} by ${input}: ${JSON.stringify(downs)}`);
+        }
+      }
     }
-    assert.ok(await page.evaluate(() => document.documentElement.classList.contains('touch')));
+    assert.deepEqual(wrong, [], 'each press is one key press of its code, which the program takes');
+  },
 
-    // A mouse first: plain key names, until a touch screen (as a laptop's) is touched.
+  async heldStepsRepeatAndHeldTogglesActOnce(browser, url) {
+    const page = await runningPage(browser, url, {viewport: Phone, beforeLoad: recordKeyDowns});
+    const wrong = [];
+    for (const {code, held} of Controls) {
+      for (const input of ['touch', 'keyboard']) {
+        // A held keyboard key repeats whatever it does: the program acts on each repeat.
+        const repeats = held === 'repeats' || input === 'keyboard';
+        await forgetKeyDowns(page);
+        await Inputs[input](page, code, async () => {
+          if (held === 'repeats') {
+            return waitFor(page, `${code} held by ${input} to repeat`,
+                async () => (await keyDowns(page, code)).length >= 3);
+          }
+          await pageWaits(page, 1600);  // three times the delay before a repeat
+          return true;
+        });
+        const lifted = (await keyDowns(page, code)).length;
+        await pageWaits(page, 200);
+        const downs = await keyDowns(page, code);
+        const seen = `${code} held by ${input}: ${downs.length} presses`;
+        if (downs.length !== lifted) wrong.push(`${seen}, more once let go`);
+        if (!downs.every((down, i) => down.taken && down.repeat === (i > 0))) {
+          wrong.push(`${seen}, not a press then repeats: ${JSON.stringify(downs)}`);
+        }
+        if (repeats ? downs.length < 3 : downs.length !== 1) wrong.push(seen);
+      }
+    }
+    assert.deepEqual(wrong, []);
+  },
+
+  async aFingerThatSlidesOffLetsGo(browser, url) {
+    const page = await runningPage(browser, url, {viewport: Phone, beforeLoad: recordKeyDowns});
+    const start = await controlMiddle(page, 'Numpad8');
+    const touching = await finger(page, start);
+    await waitFor(page, 'the held key to repeat',
+        async () => (await keyDowns(page, 'Numpad8')).length >= 3);
+    await touching.move({x: start.x, y: start.y - 200});  // onto the canvas
+    await waitFor(page, 'the key let go', () => page.$eval('button[data-key-code="Numpad8"]',
+        (key) => !key.classList.contains('held')));
+    const slidOff = (await keyDowns(page, 'Numpad8')).length;
+    await pageWaits(page, 300);
+    assert.equal((await keyDowns(page, 'Numpad8')).length, slidOff, 'no repeats once slid off');
+    await touching.lift();
+  },
+
+  async onATouchScreenTheControlsSayWhatTheyDo(browser, url) {
+    const shown = (page) => page.evaluate(() => {
+      const visible = (element) => element.getClientRects().length > 0;
+      return {
+        controls: [...document.querySelectorAll('#keys button')].filter(visible).map((key) => {
+          const box = key.getBoundingClientRect();
+          return {text: key.innerText, width: box.width, height: box.height};
+        }),
+        escape: [...document.querySelectorAll('#keys kbd')].some(
+            (key) => key.textContent === 'Escape' && visible(key)),
+        touch: document.documentElement.classList.contains('touch'),
+      };
+    });
+    const words = fs.readFileSync(path.join(__dirname, '../../app/keys.txt'), 'utf8')
+        .split('\n').filter((line) => line && !line.startsWith('#'))
+        .flatMap((line) => line.split(' | ')[3] === '-' ? [] : line.split(' | ')[3].split(' / '));
+    const phone = await runningPage(browser, url, {viewport: Phone});
+    const onPhone = await shown(phone);
+    assert.deepEqual(onPhone.controls.map((key) => key.text), words, 'the controls\' words');
+    for (const key of onPhone.controls) {
+      assert.ok(key.width >= 44 && key.height >= 44, `${key.text}: ${key.width.toFixed(0)} x ` +
+          `${key.height.toFixed(0)} CSS px, too small for a finger`);
+    }
+    assert.equal(onPhone.escape, false, 'no Escape on a touch screen');
+    await phone.evaluate(() => window.dispatchEvent(new Event('blur')));
+    assert.match(await phone.$eval('#focus-hint', (line) => line.textContent.trim()), /^Tap /);
+
+    // A mouse first: the keys' names, and Escape, until a touch screen (as a laptop's) is touched.
     const desktop = await openPage(browser, url);
-    const touchMode = () =>
-      desktop.evaluate(() => document.documentElement.classList.contains('touch'));
-    assert.equal(await touchMode(), false, 'with a fine pointer the keys are names');
+    const before = await shown(desktop);
+    assert.equal(before.touch, false);
+    assert.equal(before.escape, true, 'Escape in the keyboard\'s legend');
+    assert.deepEqual(before.controls.map((key) => key.text).slice(0, 2), ['Page Up', 'Page Down']);
     const session = await desktop.createCDPSession();
     await session.send('Emulation.setTouchEmulationEnabled', {enabled: true, maxTouchPoints: 1});
-    await desktop.touchscreen.tap(20, 20);
-    assert.equal(await touchMode(), true, 'after a touch they are buttons');
-  },
-
-  async pageDownHeldMovesTheViewFarther(browser, url) {
-    const page = await phonePage(browser, url);
-    const before = await averageLight(page);
-    await holdKeyUntil(page, 'PageDown', 'the cloud to shrink',
-        (now) => now.spread < before.spread * 0.8);
-  },
-
-  async keypadFiveTappedThrowsABurst(browser, url) {
-    const page = await phonePage(browser, url);
-    const before = await averageLight(page);
-    const gathered = await lightOfTheStepAfter(page, () => tapKey(page, 'Numpad5'));
-    assert.equal(await keyDowns(page, 'Numpad5'), 1, 'a tap is one key press');
-    assert.ok(gathered.spread < before.spread * 0.6,
-        `the burst starts at the centre: ${before.spread.toFixed(1)} -> ` +
-        `${gathered.spread.toFixed(1)}`);
-  },
-
-  async keypadEightHeldTurnsGravityUpwards(browser, url) {
-    const page = await phonePage(browser, url);
-    const before = await averageLight(page);
-    assert.ok(before.centreY > before.height / 2, 'the fountain falls below the centre at first');
-    await holdKeyUntil(page, 'Numpad8', 'the spray to rise above the centre',
-        (now) => now.centreY < before.height / 2 - before.height / 24);
-  },
-
-  async f1TappedStartsTheColourCycle(browser, url) {
-    const page = await phonePage(browser, url);
-    const before = await averageLight(page);
-    assert.ok(before.red > before.green * 1.3, 'the reborn particles are red at first');
-    await tapKey(page, 'F1');
-    await waitFor(page, 'green to overtake red', async () => {
-      const now = await averageLight(page, 2);
-      return now.green > now.red;
-    });
+    await desktop.touchscreen.tap(5, 5);
+    const after = await shown(desktop);
+    assert.equal(after.touch, true, 'after a touch the page is used by touch');
+    assert.deepEqual(after.controls.map((key) => key.text), words);
   },
 };
 

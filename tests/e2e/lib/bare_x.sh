@@ -3,7 +3,7 @@
 # this display, and its boxes and other windows are X windows) and redefines what differs there.
 # Sourced by lib.sh, not run. Defines:
 #   start_program FOLDER [ENV=VALUE...]  starts the program in FOLDER with program_arguments; sets pid
-#   presented_count                      glBegin calls up to the last presented frame
+#   presented_count                      strips drawn up to the last presented frame
 #   last_viewport                        the last viewport the program set
 #   wait_for_main_window                 sets window once the program's window shows
 #   focus WINDOW, shoot FILE             the keyboard focus; a screenshot of the program's window
@@ -13,8 +13,8 @@
 #   describe_program_state               on a failure: the X error met, where the program is
 #   use_display_of_own [XVFB_OPTION...]  an X server of the test's own, the display from then on
 
-# The OpenGL probe is preloaded: "$work/presented" holds the glBegin count at the last presented
-# frame, and standard error lists every viewport set. desktop_environment is what the desktop
+# The OpenGL probe is preloaded: "$work/presented" holds the count of strips drawn at the last
+# presented frame, and standard error lists every viewport set. desktop_environment is what the desktop
 # adds to the program's environment.
 program_arguments=()
 desktop_environment=()
