@@ -80,7 +80,7 @@ case $1 in
       current)
         start_program "$(sprite_folder)" PARTICLES_ECHO_MESSAGES=1 PARTICLES_FAIL_STEP=current
         message="MakeCurrent failed."
-        reasons=() ;;
+        reasons=("$name: the test build fails the \"current\" step (PARTICLES_FAIL_STEP)") ;;
       *) fail "unknown box '$2'" ;;
     esac
     wait_until 60 box_open "$title" || fail "no message box appeared"
