@@ -148,7 +148,7 @@ void DeliverEvent(const SDL_Event& event) {
 void StopWindowSystem() { SDL_Quit(); }
 
 void StartWindowSystem(const std::string& windowClass) {
-  WatchTerminationSignals();
+  KeepSDLFromTerminationSignals();
   if (!MayReachADisplay()) {
     throw Exception("Cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY is set");
   }
@@ -167,16 +167,24 @@ void StartWindowSystem(const std::string& windowClass) {
   // leaves it out, and the window has no frame all the same (unless the compositor draws one).
   if (!LibdecorCanDraw()) SDL_SetHint(SDL_HINT_VIDEO_WAYLAND_ALLOW_LIBDECOR, "0");
   if (onlyDriver != nullptr) SDL_SetHint(SDL_HINT_VIDEODRIVER, onlyDriver);
-  if (driverToTry != nullptr && SDL_strcasecmp(driverToTry, "wayland") == 0) WatchCompositor();
+  if (driverToTry != nullptr && SDL_strcasecmp(driverToTry, "wayland") == 0) OpenCompositorWatch();
   int started = 0;
   {
     const CompositorLossDuringStart guard;
-    started = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER);
+    started = SDL_Init(SDL_INIT_VIDEO);
   }
   if (started != 0) {
     throw Exception("Cannot open a display: " + NoDisplayReason(StartFailure(driverToTry)));
   }
-  QueueTerminationRequests();
+  // The threads (the signals', the compositor watch's and SDL's timers') start once SDL's video
+  // has started, which starts none: once a process has had a second thread, glibc locks in every
+  // malloc and free, and SDL's start of its video, with its many allocations, took 3 to 4 ms
+  // longer for either.
+  WatchTerminationSignals();
+  FollowCompositorWatch();
+  if (SDL_InitSubSystem(SDL_INIT_TIMER) != 0) {
+    throw Exception(std::string("Cannot start SDL's timers: ") + SDL_GetError());
+  }
   if (ShowsNothing(SDL_GetCurrentVideoDriver())) {
     throw Exception("Cannot open a display: " +
                     NoDisplayReason("no X11 or Wayland display could be opened (is DISPLAY or "

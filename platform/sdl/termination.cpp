@@ -18,9 +18,8 @@ namespace {
 
 constexpr int QuitRequest = -1;
 
-// The status to end with at once, or QuitRequest. Before SDL's queue exists a quit request
-// pushed would be dropped, and the signal with it.
-std::atomic<int> endAtOnceStatus{StatusOfSuccess};
+// The status to end with at once, or QuitRequest.
+std::atomic<int> endAtOnceStatus{QuitRequest};
 
 sigset_t TerminationSignals() {
   sigset_t signals;
@@ -66,19 +65,20 @@ void PrepareChild() {
 
 }  // namespace
 
+void KeepSDLFromTerminationSignals() {
+  // SDL's own handlers would only queue a quit request, which a modal box's loop never reads.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+}
+
 void WatchTerminationSignals() {
   static bool watching = false;
   if (watching) return;
   watching = true;
-  // SDL's own handlers would only queue a quit request, which a modal box's loop never reads.
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   const sigset_t signals = TerminationSignals();
   pthread_sigmask(SIG_BLOCK, &signals, nullptr);
   pthread_atfork(nullptr, nullptr, PrepareChild);
   std::thread(WaitForSignals).detach();
 }
-
-void QueueTerminationRequests() { endAtOnceStatus.store(QuitRequest); }
 
 EndAtOnceSection::EndAtOnceSection(int exitStatus)
     : outerStatus_(endAtOnceStatus.exchange(exitStatus)) {}

@@ -107,7 +107,7 @@ bool WaylandDisplayNamed() {
   return !path.empty() && access(path.c_str(), F_OK) == 0;
 }
 
-void WatchCompositor() {
+void OpenCompositorWatch() {
   if (watch != nullptr || std::getenv("WAYLAND_SOCKET") != nullptr) return;
   const std::string path = SocketPath();
   sockaddr_un address{};
@@ -127,7 +127,10 @@ void WatchCompositor() {
   }
   watchSocket = socketOfWatch;
   lostLine = ApplicationTitle() + ": " + LostSentence() + "\n";
-  std::thread(ReadWatch).detach();
+}
+
+void FollowCompositorWatch() {
+  if (watch != nullptr) std::thread(ReadWatch).detach();
 }
 
 CompositorLossDuringStart::CompositorLossDuringStart() {

@@ -24,9 +24,12 @@ std::string WaylandDisplayName();
 // XDG_RUNTIME_DIR.
 bool WaylandDisplayNamed();
 
-// Before SDL_Init, when SDL is to open the Wayland display: starts the watch. Does nothing when
-// no compositor answers (SDL then fails to start, and says so).
-void WatchCompositor();
+// Before SDL_Init, when SDL is to open the Wayland display: opens the watch's connection. Does
+// nothing when no compositor answers (SDL then fails to start, and says so).
+void OpenCompositorWatch();
+// Once the termination signals are watched (WatchTerminationSignals): starts the thread that
+// reads the watch, from which the compositor's end ends the program in every state.
+void FollowCompositorWatch();
 
 // While one exists (around SDL_Init), a crash while the compositor has gone ends the program as
 // the compositor's end does; any other crash stays the crash it is.
