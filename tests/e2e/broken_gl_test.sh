@@ -10,9 +10,9 @@ source "$(dirname "$0")/lib.sh"
 
 # kind              what is broken                        messages  the program's line, after its name
 table='
-no_driver           LIBGL_DRIVERS_PATH=/nonexistent       choose    X error BadValue \(.*\) in request [0-9]+\.[0-9]+ while setting up OpenGL
-wrong_driver        GALLIUM_DRIVER=nonexistent            choose    X error BadValue \(.*\) in request [0-9]+\.[0-9]+ while setting up OpenGL
-indirect_refused    LIBGL_ALWAYS_INDIRECT=1               choose    X error BadValue \(.*\) in request [0-9]+\.[0-9]+ while setting up OpenGL
+no_driver           LIBGL_DRIVERS_PATH=/nonexistent       choose    X error BadValue \(.*\) in request X_GLX[A-Za-z]+ while setting up OpenGL
+wrong_driver        GALLIUM_DRIVER=nonexistent            choose    X error BadValue \(.*\) in request X_GLX[A-Za-z]+ while setting up OpenGL
+indirect_refused    LIBGL_ALWAYS_INDIRECT=1               choose    X error BadValue \(.*\) in request X_GLX[A-Za-z]+ while setting up OpenGL
 no_library          SDL_OPENGL_LIBRARY=/nonexistent/libGL.so.1 choose OpenGL: Failed loading /nonexistent/libGL\.so\.1: .*
 not_opengl          SDL_OPENGL_LIBRARY=libz.so.1          choose    OpenGL: Could not retrieve OpenGL functions
 no_glx              a_display_without_GLX                 choose    OpenGL: GLX is not supported
