@@ -1,5 +1,4 @@
 // The SDL2 backend's form: an SDL window, and SDL's window and key events as its notifications.
-#include "platform/form.h"
 
 #include "common/exit_status.h"
 #include "platform/backend.h"
