@@ -48,7 +48,8 @@ class Application {
     if (mainForm_ == nullptr) mainForm_ = reference;
   }
 
-  // Shows the main form and handles events until Terminate. Between events, while the queue is
+  // Shows the main form and handles events until Terminate (at once, the form unshown, when it was
+  // closed while it was made). Between events, while the queue is
   // empty, calls OnIdle with done = true; done left true means wait for the next event.
   void Run();
   void Terminate() { terminated_ = true; }

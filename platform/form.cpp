@@ -1,6 +1,7 @@
 // What every backend's form shares: its placement, creation guard, showing, the queries and
 // destruction, over the backend's window, and the window events the backend hands over, with the
-// rules about which reach the handlers (platform/backend.h).
+// rules about which reach the handlers (platform/backend.h); a close is the application's to end
+// it or not (application.cpp).
 #include "platform/form.h"
 
 #include "platform/backend.h"
@@ -65,8 +66,6 @@ void FormResized(Form& form) {
 }
 
 void FormPaintRequested(Form& form) { Notify(form.OnPaint); }
-
-void FormCloseRequested(Form& form) { form.Close(); }
 
 void FormKeyPressed(Form& form, VirtualKey key) {
   if (key != NoVirtualKey && form.OnKeyDown) form.OnKeyDown(key);

@@ -86,9 +86,14 @@ fi
 # In a root of another architecture everything runs under qemu, some 17 times slower than here:
 # every wait of the tests, in the root and out of it, allows the time scale's times as long
 # (scripts/lib/arm64-emulation.sh gives it).
+# In an arm64 root each such step is an arm64 step (scripts/lib/arm64-emulation.sh): binfmt_misc's
+# hand-off checked before it and watched while it runs, and one line in the log instead of its
+# output where the hand-off went away.
 inside() {
-  in_root "$root" "export PARTICLES_TEST_TIME_SCALE=$time_scale PARTICLES_IN_CLEAN_ROOM=1 &&
-    cd /root/particles && $1" >>"$log" 2>&1
+  local step=(in_root "$root" "export PARTICLES_TEST_TIME_SCALE=$time_scale PARTICLES_IN_CLEAN_ROOM=1 &&
+    cd /root/particles && $1")
+  [ "$arch" != arm64 ] || step=(arm64_step "'$1' in the $arch root" "${step[@]}")
+  "${step[@]}" >>"$log" 2>&1
 }
 
 # The run command first, on the fresh root, so that it shows that what it installs is enough to

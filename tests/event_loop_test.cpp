@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/application.h"
+#include "platform/backend.h"
 #include "platform/form.h"
 #include "platform/test_hooks_on.h"
 #include "platform/timer.h"
@@ -102,6 +103,48 @@ TEST(EventLoop, ATimerGoneGetsNoneOfItsLateTicks) {
 
   ASSERT_TRUE(fastStopped);
   EXPECT_EQ(fastTicksAfterStop, 0) << "a tick queued before its timer went reached its handler";
+}
+
+// A main form that the system asks to close while its OnCreate runs, as it may while a start-up
+// box is open; it counts the resizes its showing would bring. Where the close is lost, its timer
+// ends the loop at its first tick, which a loop that ends at once never handles.
+class ClosedWhileMadeForm : public platform::Form {
+ public:
+  ClosedWhileMadeForm()
+      : platform::Form(platform::FormPlacement{0, 0, 32, 32, ""}), lostClose(10000) {
+    OnCreate = [this] { platform::FormCloseRequested(*this); };
+    OnResize = [this] { ++resizes; };
+    lostClose.OnTimer = [this] {
+      closeLost = true;
+      platform::TheApplication().Terminate();
+    };
+  }
+  int resizes = 0;
+  bool closeLost = false;
+
+ private:
+  platform::Timer lostClose;
+};
+
+TEST(EventLoop, AFormTheSystemClosedWhileItWasMadeEndsTheLoopUnshown) {
+  platform::Application application;
+  application.Initialize();
+  ClosedWhileMadeForm* form = nullptr;
+  application.CreateForm(form);
+  ASSERT_EQ(application.MainForm(), form) << "a close while it was made kept it from the main form";
+  const int resizesBeforeRun = form->resizes;
+  int resizesAtTheEnd = -1;
+  bool closeLost = false;
+  form->OnDestroy = [&] {
+    resizesAtTheEnd = form->resizes;
+    closeLost = form->closeLost;
+  };
+
+  application.Run();
+
+  EXPECT_FALSE(closeLost) << "the system's close while the form was made was lost";
+  EXPECT_EQ(resizesAtTheEnd, resizesBeforeRun) << "the form was shown after it had been closed";
+  EXPECT_EQ(application.MainForm(), nullptr) << "the forms are destroyed when the loop ends";
 }
 
 }  // namespace

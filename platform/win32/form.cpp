@@ -1,7 +1,5 @@
 // The Win32 backend's form: a window of its own class with its own device context, and the
 // window messages as its notifications.
-#include "platform/form.h"
-
 #include "platform/backend.h"
 #include "platform/win32/dpi.h"
 #include "platform/win32/error_text.h"
@@ -70,8 +68,14 @@ LRESULT CALLBACK FormWindowProcedure(HWND window, UINT message, WPARAM wParam, L
       // for an update or an uninstall (ENDSESSION_CLOSEAPP): it has nothing to save, and agrees.
       return TRUE;
     case WM_ENDSESSION:
-      // Agreed all round: the program ends as a closed window does, with 0. FALSE: it goes on.
-      if (wParam != FALSE) FormCloseRequested(*form);
+      // Agreed all round: the program ends as a closed window does, with 0, and at once: the quit
+      // message ends the modal loop of a start-up box that is open (each box's loop ends on it
+      // and leaves it for the next), since an installer waiting for the program to make way has
+      // no one to answer the box. FALSE: it goes on.
+      if (wParam != FALSE) {
+        FormCloseRequested(*form);
+        PostQuitMessage(0);
+      }
       return 0;
     default:
       break;
@@ -104,14 +108,6 @@ bool RegisterFormClass() {
 }
 
 void UnregisterFormClass() { UnregisterClassW(FormClassName, GetModuleHandleW(nullptr)); }
-
-HWND WindowOf(const Form& form) {
-  return form.Native() != nullptr ? form.Native()->window : nullptr;
-}
-
-HDC DeviceContextOf(const Form& form) {
-  return form.Native() != nullptr ? form.Native()->deviceContext : nullptr;
-}
 
 void UnhookNativeWindow(NativeWindow& native) {
   if (native.window != nullptr) SetWindowLongPtrW(native.window, GWLP_USERDATA, 0);

@@ -20,11 +20,43 @@ arch=$(dpkg-deb -f "$package" Architecture)
 PARTICLES_TEST_TIME_SCALE=${PARTICLES_TEST_TIME_SCALE:-$(emulation_time_scale "$arch")}
 source tests/e2e/lib/waits.sh
 
-step() { echo "== package check ($arch): $*"; }
-fail() { echo "FAIL: $*" >&2; exit 1; }
+# In an arm64 root every step runs under qemu through binfmt_misc's hand-off, which anything on
+# the machine may take away: each step checks it first (enabling it again, with a line, where it
+# went), a watch notes it gone meanwhile, and a failure while it was gone says so in one line.
+handoff_gone=$(mktemp -u /tmp/particles-handoff-gone.XXXXXX)
+handoff_watch=""
+stop_handoff_watch() {
+  [ -n "$handoff_watch" ] || return 0
+  : >"$handoff_gone.done"
+  wait "$handoff_watch" || true
+  rm -f "$handoff_gone" "$handoff_gone.done"
+  handoff_watch=""
+}
+step() {
+  echo "== package check ($arch): $*"
+  [ "$arch" = arm64 ] || return 0
+  arm64_step "this step" true || fail "$*: arm64 programs cannot run here"
+  rm -f "$handoff_gone"
+}
+fail() {
+  if [ "$arch" = arm64 ] && { [ -e "$handoff_gone" ] || ! arm64_handoff_works; }; then
+    echo "FAIL: $* (binfmt_misc's entry qemu-aarch64 went away meanwhile, removed or turned off by something else on this machine, so arm64 programs could not start: run it again)" >&2
+  else
+    echo "FAIL: $*" >&2
+  fi
+  exit 1
+}
+# step_output COMMAND...: runs COMMAND, in an arm64 root as an arm64 step, whose long output
+# (apt's and dpkg's) gives way to one line where the hand-off went away.
+step_output() {
+  if [ "$arch" = arm64 ]; then arm64_step "this step" "$@"; else "$@"; fi
+}
 
 if [ "$arch" = arm64 ]; then
   reason=$(enable_arm64_emulation) || { echo "the arm64 package check was skipped: $reason"; exit 0; }
+  watch_arm64_handoff "$handoff_gone" "$arm64_handoff_entry" "$handoff_gone.done" &
+  handoff_watch=$!
+  trap stop_handoff_watch EXIT
 fi
 make_clean_root "$(clean_root_cache "$arch")" "$arch" || fail "debootstrap could not make a clean $arch root"
 run=$(mktemp -d /var/tmp/particles-package-check.XXXXXX)
@@ -32,6 +64,7 @@ root=$run/root
 display_server=""
 cleanup() {
   [ -z "$display_server" ] || kill "$display_server" 2>/dev/null || true
+  stop_handoff_watch
   remove_root "$root" && rm -rf "$run"
 }
 trap cleanup EXIT
@@ -39,7 +72,7 @@ fresh_root "$(clean_root_cache "$arch")" "$root"
 
 step "apt-get install $(basename "$package")"
 cp "$package" "$root/root/"
-in_root "$root" "export DEBIAN_FRONTEND=noninteractive && apt-get update -q &&
+step_output in_root "$root" "export DEBIAN_FRONTEND=noninteractive && apt-get update -q &&
   apt-get install -y -q /root/$(basename "$package")" || fail "apt-get could not install the package"
 installed_files=$(in_root "$root" 'dpkg -L particles | while read -r path; do [ -f "$path" ] && echo "$path"; done')
 

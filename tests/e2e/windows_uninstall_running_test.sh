@@ -2,7 +2,9 @@
 # The Windows installer makes way for itself under Wine, where Windows Installer has no Restart
 # Manager: a program started from its shortcut is asked to close by an update that replaces it
 # and by an uninstall, and ends with 0, the update leaving one entry and the uninstall nothing;
-# a program that does not answer (stopped) makes the silent uninstall fail with 1603 and a line
+# so does a program asked while its start-up box is open (started without its sprite), which
+# ends at once, the box with it, since nobody may be there to answer it; a program that does not
+# answer (stopped) makes the silent uninstall fail with 1603 and a line
 # in its log that says why, the product left installed and whole. INSTALLER is the build's MSI,
 # INSTALLER_SOURCE its source, from which wixl makes a 1.1 here.
 source "$(dirname "$0")/lib.sh"
@@ -17,20 +19,32 @@ for installer in "$INSTALLER" "$work/particles-1.1.msi"; do
     [ "$closing" -lt "$(step "$installer" InstallValidate)" ] ||
     fail "$(basename "$installer") closes the program at step '$closing', not between CostFinalize and InstallValidate"
 done
-wine msiexec /i "$INSTALLER" /qn || fail "the silent install ended with $?"
-wineserver -w
+# start_without_sprite: starts the installed program in a folder without the sprite and waits
+# for the box that says so.
+start_without_sprite() {
+  mkdir -p "$work/empty"
+  (cd "$work/empty" && exec wine "$folder/particles.exe" >"$work/stdout" 2>"$work/stderr") &
+  watch_program $!
+  wait_until 90 box_open particles || fail "the program started without its sprite showed no box"
+}
 
-start_from_shortcut
-wine msiexec /i "$work/particles-1.1.msi" /qn || fail "the update to 1.1 with the program running ended with $?"
-expect_exit 0
-wineserver -w
-expect_installed 1.1.0.0 "after the update with the program running"
-
-start_from_shortcut
-wine msiexec /x "$work/particles-1.1.msi" /qn || fail "the uninstall with the program running ended with $?"
-expect_exit 0
-wineserver -w
-nothing_left
+# For each way the program may be running, with its start command: 1.0 installed, the update to
+# 1.1 and then the uninstall each close it, and end with 0.
+for running in "start_from_shortcut|the program running" "start_without_sprite|a start-up box open"; do
+  start=${running%%|*} state=${running#*|}
+  wine msiexec /i "$INSTALLER" /qn || fail "the install before the cases with $state ended with $?"
+  wineserver -w
+  $start
+  wine msiexec /i "$work/particles-1.1.msi" /qn || fail "the update to 1.1 with $state ended with $?"
+  expect_exit 0
+  wineserver -w
+  expect_installed 1.1.0.0 "after the update with $state"
+  $start
+  wine msiexec /x "$work/particles-1.1.msi" /qn || fail "the uninstall with $state ended with $?"
+  expect_exit 0
+  wineserver -w
+  nothing_left
+done
 
 wine msiexec /i "$INSTALLER" /qn || fail "the second install ended with $?"
 wineserver -w
