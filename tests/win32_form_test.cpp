@@ -21,7 +21,7 @@ class Win32FormTest : public ::testing::Test {
     form_->OnPaint = [this] { events_.push_back("paint"); };
     form_->OnKeyDown = [this](VirtualKey key) { keys_.push_back(key); };
     ASSERT_TRUE(form_->CreateNativeWindow(true));
-    window_ = platform::WindowOf(*form_);
+    window_ = form_->Native()->window;
   }
   void TearDown() override { delete form_; }
 
@@ -63,7 +63,7 @@ TEST_F(Win32FormTest, WindowCornerAtThePlacementAroundA640By480ClientArea) {
   EXPECT_EQ(form_->ClientHeight(), 480);
   EXPECT_EQ(GetWindowTextLengthW(window_), 0) << "the caption is empty";
   EXPECT_NE(GetClassLongPtrW(window_, GCL_STYLE) & CS_OWNDC, 0u);
-  EXPECT_EQ(GetDC(window_), platform::DeviceContextOf(*form_))
+  EXPECT_EQ(GetDC(window_), form_->Native()->deviceContext)
       << "the window keeps one device context for its life";
 }
 
@@ -134,7 +134,7 @@ TEST_F(Win32FormTest, EndOfSessionClosesTheMainFormAsAClosedWindowDoes) {
   SmallForm* main = nullptr;
   application_.CreateForm(main);
   main->Show();
-  const HWND window = platform::WindowOf(*main);
+  const HWND window = main->Native()->window;
   // As Windows Installer's Restart Manager asks a program to make way for an uninstall.
   EXPECT_EQ(SendMessageW(window, WM_QUERYENDSESSION, 0, ENDSESSION_CLOSEAPP), TRUE)
       << "the program agrees to close";

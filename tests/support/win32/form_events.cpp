@@ -9,7 +9,7 @@
 namespace testing_support {
 
 void ResizeWindow(platform::Form& form, int width, int height) {
-  const HWND window = platform::WindowOf(form);
+  const HWND window = form.Native()->window;
   RECT bounds{}, client{};
   GetWindowRect(window, &bounds);
   GetClientRect(window, &client);
@@ -19,11 +19,11 @@ void ResizeWindow(platform::Form& form, int width, int height) {
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void AskToClose(platform::Form& form) { PostMessageW(platform::WindowOf(form), WM_CLOSE, 0, 0); }
+void AskToClose(platform::Form& form) { PostMessageW(form.Native()->window, WM_CLOSE, 0, 0); }
 
 void PressKey(platform::Form& form, VirtualKey key) {
   const LPARAM scanCode = key == VK_ESCAPE ? 0x01 : 0x3B;
-  PostMessageW(platform::WindowOf(form), WM_KEYDOWN, key, LPARAM{1} | scanCode << 16);
+  PostMessageW(form.Native()->window, WM_KEYDOWN, key, LPARAM{1} | scanCode << 16);
 }
 
 }  // namespace testing_support
