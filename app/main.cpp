@@ -5,6 +5,7 @@
 #include "app/GLmain.h"
 #include "app/command_line.h"
 #include "app/program_identity.h"
+#include "common/exit_status.h"
 #include "platform/application.h"
 
 int main(int argc, char** argv) {
@@ -18,7 +19,7 @@ int main(int argc, char** argv) {
   } catch (const std::exception& error) {
     // A failure must not look like success: shown to the user, then a non-zero status.
     application.ShowException(error);
-    return 1;
+    return StatusOfFailure;
   }
-  return 0;
+  return StatusOfSuccess;
 }

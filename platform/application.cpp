@@ -1,5 +1,6 @@
 // What every backend's application shares: the one application object, the forms' lifetime and
-// the event loop's turns, over the backend's window system and loop (platform/backend.h).
+// the event loop's turns, and a close the system asks for, over the backend's window system and
+// loop (platform/backend.h).
 #include "platform/application.h"
 
 #include "platform/backend.h"
@@ -65,6 +66,17 @@ void Application::DestroyForms() {
 // A form asks the application itself: only the main form's close ends it.
 void Form::Close() {
   if (TheApplication().MainForm() == this) TheApplication().Terminate();
+}
+
+// The program's own close of a form while it is made does nothing, as it is not yet the main form;
+// a close the system asks for then (while a start-up box is open) ends the program once the form
+// is made, unshown, as the same close a moment later would.
+void FormCloseRequested(Form& form) {
+  if (TheApplication().MainForm() == nullptr) {
+    TheApplication().Terminate();
+  } else {
+    form.Close();
+  }
 }
 
 void Application::ShowException(const std::exception& error) { ShowFailureMessage(error.what()); }

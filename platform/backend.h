@@ -1,7 +1,8 @@
 // The contract between the shared platform code and each backend (platform/sdl/, platform/win32/,
 // platform/web/), in two halves: the native steps a backend supplies beneath the shared code,
 // service by service, and the named calls a backend makes back to hand over what its system
-// reports (a window's events, a timer's ticks). It knows the shared types only by name, so that
+// reports (a window's events, a timer's ticks). It knows the form only by name and includes only
+// the plain data its steps pass (form_placement.h, gl_surface_types.h, native_timer.h), so that
 // every include inside platform/ runs down to it; the build links exactly one backend, which
 // defines the first half, and the shared code defines the second.
 // The shared code owns the order of things: a window is made once and unhooked from its form
@@ -19,15 +20,14 @@
 #include <vector>
 
 #include "common/virtual_keys.h"
+#include "platform/form_placement.h"
 #include "platform/gl_surface_types.h"
+#include "platform/native_timer.h"
 
 namespace platform {
 
 class Form;
-struct FormPlacement;
-struct IconImage;
 struct NativeWindow;  // the backend's own: only the backend knows what it holds
-struct NativeTimer;
 
 // --- Process ---
 

@@ -1,9 +1,9 @@
 // What every backend's form shares: its placement, creation guard, showing, the queries and
 // destruction, over the backend's window, and the window events the backend hands over, with the
-// rules about which reach the handlers (platform/backend.h).
+// rules about which reach the handlers (platform/backend.h); a close is the application's to end
+// it or not (application.cpp).
 #include "platform/form.h"
 
-#include "platform/application.h"
 #include "platform/backend.h"
 #include "platform/exception.h"
 
@@ -66,17 +66,6 @@ void FormResized(Form& form) {
 }
 
 void FormPaintRequested(Form& form) { Notify(form.OnPaint); }
-
-// The program's own close of a form while it is made does nothing, as it is not yet the main form;
-// a close the system asks for then (while a start-up box is open) ends the program once the form
-// is made, unshown, as the same close a moment later would.
-void FormCloseRequested(Form& form) {
-  if (TheApplication().MainForm() == nullptr) {
-    TheApplication().Terminate();
-  } else {
-    form.Close();
-  }
-}
 
 void FormKeyPressed(Form& form, VirtualKey key) {
   if (key != NoVirtualKey && form.OnKeyDown) form.OnKeyDown(key);

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "common/virtual_keys.h"
+#include "platform/form_placement.h"
 
 namespace platform {
 
@@ -24,25 +25,6 @@ struct ShiftState {
   bool shift = false;
   bool control = false;
   bool alt = false;
-};
-
-// Where a form opens, in screen pixels, and how big its client area is at the screen's base
-// density (a backend may scale the size to a denser screen: its checklist says so).
-struct FormPlacement {
-  int left;
-  int top;
-  int clientWidth;
-  int clientHeight;
-  std::string caption;
-};
-
-// An image for a window's icon: rows from the top, four bytes a pixel (red, green, blue, alpha,
-// not premultiplied). The pixels belong to the caller and need only last until the native window
-// is made; empty (no pixels) leaves the window system's default icon.
-struct IconImage {
-  int width = 0;
-  int height = 0;
-  const unsigned char* rgba = nullptr;
 };
 
 // The backend's window behind a form; only the backend knows what it holds and how it ends.

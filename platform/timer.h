@@ -7,13 +7,9 @@
 #include <cstdint>
 #include <functional>
 
-namespace platform {
+#include "platform/native_timer.h"
 
-// What the backend keeps of a running timer of its system (platform/backend.h).
-struct NativeTimer {
-  std::uintptr_t tick = 0;    // what its ticks carry to find their timer; 0 while none runs
-  std::uintptr_t handle = 0;  // what the backend stops it by
-};
+namespace platform {
 
 class Timer {
  public:

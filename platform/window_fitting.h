@@ -8,7 +8,7 @@
 // window lies in the work area.
 #pragma once
 
-#include "platform/form.h"
+#include "platform/form_placement.h"
 
 namespace platform {
 

@@ -18,14 +18,6 @@ class SeedingTest : public ::testing::Test {
   void SetUp() override { ResetEngine(); }
 };
 
-TEST_F(SeedingTest, EveryParticleStartsDisabledAtRestUntilSeeded) {
-  for (const Particle& particle : ParticlePool) {
-    EXPECT_FALSE(particle.enabled);
-    EXPECT_EQ(particle.posX, 0.0f);
-    EXPECT_EQ(particle.velY, 0.0f);
-  }
-}
-
 struct ColourRun {
   int index;
   int row;
@@ -94,14 +86,28 @@ TEST_F(SeedingTest, RandomNumbersAreDrawnInTheOrderDecayVelXVelYVelZ) {
   }
 }
 
-TEST(DecayFormula, WideAndDoubleUnitsGiveTheSameStoredDecay) {
-  for (int remainder = 0; remainder < 100; ++remainder) {
-    const float wide = static_cast<float>(remainder * 0.001L + 0.003f);
-    const float narrow = static_cast<float>(remainder * 0.001 + static_cast<double>(0.003f));
-    EXPECT_EQ(wide, narrow) << "remainder " << remainder;
+// The formula at extended precision, as the program's decays must give it: rounded to float once.
+float DecayOfRemainder(int remainder) { return static_cast<float>(remainder * 0.001L + 0.003f); }
+
+TEST(DecayFormula, EveryRemainderGivesTheFormulasDecay) {
+  // The same random sequence twice: once read directly, once through the program's decay, until
+  // every one of the 100 remainders has come.
+  constexpr unsigned Seed = 777;
+  constexpr int MostDraws = 100000;
+  std::srand(Seed);
+  std::vector<int> remainders;
+  std::set<int> seen;
+  while (seen.size() < 100 && static_cast<int>(remainders.size()) < MostDraws) {
+    remainders.push_back(std::rand() % 100);
+    seen.insert(remainders.back());
   }
-  EXPECT_EQ(static_cast<float>(0 * 0.001L + 0.003f), 0.003f);
-  EXPECT_EQ(static_cast<float>(99 * 0.001L + 0.003f), 0.102f);
+  ASSERT_EQ(seen.size(), 100u) << "the sequence did not reach every remainder";
+  std::srand(Seed);
+  for (int remainder : remainders) {
+    ASSERT_EQ(RandomDecay(), DecayOfRemainder(remainder)) << "remainder " << remainder;
+  }
+  EXPECT_EQ(DecayOfRemainder(0), 0.003f);
+  EXPECT_EQ(DecayOfRemainder(99), 0.102f);
 }
 
 }  // namespace

@@ -114,13 +114,13 @@ const ProvokedError ProvokedErrors[] = {
        XCloseDisplay(other);
        XSync(program.display, False);
      },
-     1, "^Lost the connection to the X display [^\n]+\n$"},
+     1, "^platform_tests: Lost the connection to the X display [^\n]+\n$"},
     {"the connection's socket closed under it",
      [](const ProgramWindow& program) {
        close(ConnectionNumber(program.display));
        XSync(program.display, False);
      },
-     1, "^Lost the connection to the X display [^\n]+\n$"},
+     1, "^platform_tests: Lost the connection to the X display [^\n]+\n$"},
 };
 
 // The child's whole life: the program's start of the window system, the error, the window

@@ -1,5 +1,7 @@
 // The Win32 form with real windows (under Wine on Linux): where the window goes and how large its
-// client area is, its own device context, and the window messages that reach each handler.
+// client area is, its own device context, and what of the window messages is Windows' own (a
+// paint per invalidation, a move to another DPI, minimizing, the keypad's scan codes, a session's
+// end); what every backend does is the form contract test's.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -19,7 +21,7 @@ class Win32FormTest : public ::testing::Test {
     form_->OnPaint = [this] { events_.push_back("paint"); };
     form_->OnKeyDown = [this](VirtualKey key) { keys_.push_back(key); };
     ASSERT_TRUE(form_->CreateNativeWindow(true));
-    window_ = platform::WindowOf(*form_);
+    window_ = form_->Native()->window;
   }
   void TearDown() override { delete form_; }
 
@@ -61,27 +63,19 @@ TEST_F(Win32FormTest, WindowCornerAtThePlacementAroundA640By480ClientArea) {
   EXPECT_EQ(form_->ClientHeight(), 480);
   EXPECT_EQ(GetWindowTextLengthW(window_), 0) << "the caption is empty";
   EXPECT_NE(GetClassLongPtrW(window_, GCL_STYLE) & CS_OWNDC, 0u);
-  EXPECT_EQ(GetDC(window_), platform::DeviceContextOf(*form_))
+  EXPECT_EQ(GetDC(window_), form_->Native()->deviceContext)
       << "the window keeps one device context for its life";
 }
 
-TEST_F(Win32FormTest, ShownWindowReportsItsSizeBeforeItsFirstPaint) {
-  EXPECT_TRUE(events_.empty()) << "nothing is reported while the window is being made";
+// The first resize and paint, a new size, keys by their codes and a close: the shared form
+// contract test (form_contract_test.cpp). Here, what Windows alone does.
+TEST_F(Win32FormTest, EachInvalidationIsOnePaint) {
   form_->Show();
   Pump();
-  ASSERT_GE(events_.size(), 2u);
-  EXPECT_STREQ(events_.front(), "resize");
-  EXPECT_STREQ(events_.back(), "paint");
   events_.clear();
-
   InvalidateRect(window_, nullptr, FALSE);
   UpdateWindow(window_);
   EXPECT_EQ(events_, std::vector<const char*>{"paint"}) << "one paint per invalidation";
-  events_.clear();
-  SetWindowPos(window_, nullptr, 0, 0, 800, 600, SWP_NOMOVE | SWP_NOZORDER);
-  Pump();
-  ASSERT_FALSE(events_.empty());
-  EXPECT_STREQ(events_.front(), "resize");
 }
 
 TEST_F(Win32FormTest, MoveToAMonitorOfAnotherDpiTakesTheSuggestedRectangle) {
@@ -136,27 +130,11 @@ TEST_F(Win32FormTest, KeyDownMessagesReachTheKeyHandlerWithTheirCodes) {
   EXPECT_EQ(keys_, (std::vector<VirtualKey>{VK_ESCAPE, VK_NUMPAD8, VK_UP, VK_F1}));
 }
 
-TEST_F(Win32FormTest, CloseRequestEndsTheApplicationOnlyForTheMainForm) {
-  SendMessageW(window_, WM_CLOSE, 0, 0);
-  EXPECT_TRUE(IsWindow(window_)) << "the window stays until the application destroys it";
-
-  bool destroyed = false;
-  SmallForm* main = nullptr;
-  application_.CreateForm(main);
-  main->OnDestroy = [&] { destroyed = IsWindow(platform::WindowOf(*main)) != FALSE; };
-  application_.OnIdle = [](bool&) {};
-  main->Show();
-  PostMessageW(platform::WindowOf(*main), WM_CLOSE, 0, 0);
-  application_.Run();  // returns once the close has ended it
-  EXPECT_TRUE(destroyed) << "OnDestroy runs while the window still exists";
-  EXPECT_EQ(application_.MainForm(), nullptr);
-}
-
 TEST_F(Win32FormTest, EndOfSessionClosesTheMainFormAsAClosedWindowDoes) {
   SmallForm* main = nullptr;
   application_.CreateForm(main);
   main->Show();
-  const HWND window = platform::WindowOf(*main);
+  const HWND window = main->Native()->window;
   // As Windows Installer's Restart Manager asks a program to make way for an uninstall.
   EXPECT_EQ(SendMessageW(window, WM_QUERYENDSESSION, 0, ENDSESSION_CLOSEAPP), TRUE)
       << "the program agrees to close";

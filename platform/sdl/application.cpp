@@ -27,22 +27,9 @@ namespace {
 // opened, and the program would then run unseen until killed.
 constexpr const char* InvisibleVideoDrivers[] = {"offscreen", "dummy", "evdev"};
 
-// True when the user named the driver in SDL_VIDEODRIVER (SDL 2.26 takes one name there).
-bool AskedForVideoDriver(const char* driver) {
-  const char* asked = std::getenv("SDL_VIDEODRIVER");
-  return asked != nullptr && SDL_strcasecmp(asked, driver) == 0;
-}
-
 bool IsSet(const char* variable) {
   const char* value = std::getenv(variable);
   return value != nullptr && value[0] != '\0';
-}
-
-// A Wayland display is named in WAYLAND_DISPLAY or by the compositor's default socket.
-bool WaylandDisplayNamed() {
-  if (IsSet("WAYLAND_DISPLAY")) return true;
-  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-  return runtime != nullptr && access((std::string(runtime) + "/wayland-0").c_str(), F_OK) == 0;
 }
 
 // Whether a display may be reachable at all: unless the user chose a driver, an X11 display is
@@ -63,16 +50,23 @@ const char* OnlyDriverNamed() {
   return x11 ? "x11" : "wayland";
 }
 
+// The driver SDL is to try alone: the one the user chose (SDL 2.26 takes one name in
+// SDL_VIDEODRIVER), or the one of the only kind of display named; null when SDL tries each.
+const char* DriverToTry(const char* onlyDriver) {
+  return IsSet("SDL_VIDEODRIVER") ? std::getenv("SDL_VIDEODRIVER") : onlyDriver;
+}
+
 // Why SDL could not start: its reason ("x11 not available") says little more than that the one
 // driver tried found no display, so the display is named instead.
-std::string StartFailure(const char* onlyDriver) {
-  if (onlyDriver == nullptr) return SDL_GetError();
-  if (SDL_strcmp(onlyDriver, "x11") == 0) {
+std::string StartFailure(const char* driver) {
+  if (driver != nullptr && SDL_strcasecmp(driver, "x11") == 0) {
+    if (!IsSet("DISPLAY")) return "no X display is named (DISPLAY is not set)";
     return std::string("the X display ") + std::getenv("DISPLAY") + " could not be opened";
   }
-  const char* wayland = std::getenv("WAYLAND_DISPLAY");
-  return std::string("the Wayland display ") + (IsSet("WAYLAND_DISPLAY") ? wayland : "wayland-0") +
-         " could not be opened";
+  if (driver != nullptr && SDL_strcasecmp(driver, "wayland") == 0) {
+    return "the Wayland display " + WaylandDisplayName() + " could not be opened";
+  }
+  return SDL_GetError();
 }
 
 // Whether libdecor, which draws the frames of Wayland windows where the compositor does not, has
@@ -117,7 +111,7 @@ std::string NoDisplayReason(const std::string& otherwise) {
 
 bool ShowsNothing(const char* driver) {
   for (const char* invisible : InvisibleVideoDrivers) {
-    if (SDL_strcasecmp(driver, invisible) == 0) return true;
+    if (driver != nullptr && SDL_strcasecmp(driver, invisible) == 0) return true;
   }
   return false;
 }
@@ -154,9 +148,15 @@ void DeliverEvent(const SDL_Event& event) {
 void StopWindowSystem() { SDL_Quit(); }
 
 void StartWindowSystem(const std::string& windowClass) {
-  WatchTerminationSignals();
+  KeepSDLFromTerminationSignals();
   if (!MayReachADisplay()) {
     throw Exception("Cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+  }
+  const char* onlyDriver = OnlyDriverNamed();
+  const char* driverToTry = DriverToTry(onlyDriver);
+  if (ShowsNothing(driverToTry)) {
+    throw Exception(std::string("Cannot open a display: SDL_VIDEODRIVER names ") + driverToTry +
+                    ", which shows no window");
   }
   // SDL 2.26 takes its windows' class (X11's WM_CLASS, and Wayland's app_id unless
   // SDL_VIDEO_WAYLAND_WMCLASS is set) from this variable when its video starts, and from no hint;
@@ -166,13 +166,26 @@ void StartWindowSystem(const std::string& windowClass) {
   // Without a plugin libdecor draws no frame and says so in two lines at every start; SDL then
   // leaves it out, and the window has no frame all the same (unless the compositor draws one).
   if (!LibdecorCanDraw()) SDL_SetHint(SDL_HINT_VIDEO_WAYLAND_ALLOW_LIBDECOR, "0");
-  const char* onlyDriver = OnlyDriverNamed();
   if (onlyDriver != nullptr) SDL_SetHint(SDL_HINT_VIDEODRIVER, onlyDriver);
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
-    throw Exception("Cannot open a display: " + NoDisplayReason(StartFailure(onlyDriver)));
+  if (driverToTry != nullptr && SDL_strcasecmp(driverToTry, "wayland") == 0) OpenCompositorWatch();
+  int started = 0;
+  {
+    const CompositorLossDuringStart guard;
+    started = SDL_Init(SDL_INIT_VIDEO);
   }
-  const char* driver = SDL_GetCurrentVideoDriver();
-  if (driver != nullptr && ShowsNothing(driver) && !AskedForVideoDriver(driver)) {
+  if (started != 0) {
+    throw Exception("Cannot open a display: " + NoDisplayReason(StartFailure(driverToTry)));
+  }
+  // The threads (the signals', the compositor watch's and SDL's timers') start once SDL's video
+  // has started, which starts none: once a process has had a second thread, glibc locks in every
+  // malloc and free, and SDL's start of its video, with its many allocations, took 3 to 4 ms
+  // longer for either.
+  WatchTerminationSignals();
+  FollowCompositorWatch();
+  if (SDL_InitSubSystem(SDL_INIT_TIMER) != 0) {
+    throw Exception(std::string("Cannot start SDL's timers: ") + SDL_GetError());
+  }
+  if (ShowsNothing(SDL_GetCurrentVideoDriver())) {
     throw Exception("Cannot open a display: " +
                     NoDisplayReason("no X11 or Wayland display could be opened (is DISPLAY or "
                                     "WAYLAND_DISPLAY set?)"));

@@ -1,14 +1,14 @@
 // The SDL2 backend's form: an SDL window, and SDL's window and key events as its notifications.
-#include "platform/form.h"
 
-#include <SDL_syswm.h>
-
+#include "common/exit_status.h"
 #include "platform/backend.h"
 #include "platform/problem_report.h"
 #include "platform/sdl/desktop_density.h"
 #include "platform/sdl/key_translation.h"
 #include "platform/sdl/native_window.h"
+#include "platform/sdl/termination.h"
 #include "platform/sdl/wayland_connection.h"
+#include "platform/sdl/window_system_info.h"
 #include "platform/sdl/x_errors.h"
 #include "platform/sdl/x_windows.h"
 #include "platform/window_fitting.h"
@@ -39,8 +39,7 @@ void GiveIcon(SDL_Window* window, const IconImage& icon) {
 // as none.
 void FitToDesktop(SDL_Window* window, const FormPlacement& placement) {
   SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+  if (!X11InfoOf(window, info)) return;
   std::string problem;
   const int dpi = DesktopDpiFromResources(XResourceManagerString(info.info.x11.display), problem);
   if (!problem.empty()) ReportProblem(problem);
@@ -89,6 +88,7 @@ NativeWindow* CreateNativeWindow(Form& form, const FormPlacement& placement, con
                                         placement.clientWidth, placement.clientHeight, flags);
   LetGoOfCheckedOpenGL();
   if (window == nullptr) {
+    EndIfCompositorEnding();  // which is then why
     failure = SDL_GetError();
     return nullptr;
   }
@@ -109,7 +109,14 @@ bool NativeWindowHasOpenGLSurface(const NativeWindow& native) {
   return (SDL_GetWindowFlags(native.window) & SDL_WINDOW_OPENGL) != 0;
 }
 
-void ShowNativeWindow(NativeWindow& native) { SDL_ShowWindow(native.window); }
+// SDL waits until the system has shown the window: on X11 for ever when the window has gone, on
+// Wayland at full speed when the compositor has.
+void ShowNativeWindow(NativeWindow& native) {
+  EndIfWindowDestroyedOutside();
+  EndIfCompositorLost();
+  const EndAtOnceSection held(StatusOfSuccess);
+  SDL_ShowWindow(native.window);
+}
 
 bool StartFirstPaint(NativeWindow&) {
   // A Wayland compositor shows a surface only once it has a frame, and sends no expose before:

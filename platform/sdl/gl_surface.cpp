@@ -9,6 +9,7 @@
 #include "common/gl_api.h"
 #include "platform/backend.h"
 #include "platform/sdl/native_window.h"
+#include "platform/sdl/wayland_connection.h"
 #include "platform/sdl/x_errors.h"
 
 namespace platform {
@@ -23,6 +24,8 @@ constexpr int LeastMinorVersion = 1;
 // Whether a step that SDL says `succeeded` holds, with no X error caught for it; why not in
 // `failure`.
 bool StepHolds(bool succeeded, const XErrorTrap& trap, SDL_Window* window, std::string& failure) {
+  // A step fails when the compositor has gone, which is then what the program says.
+  if (!succeeded) EndIfCompositorEnding();
   failure = trap.Caught(window);
   if (!failure.empty()) return false;
   if (!succeeded) failure = std::string("OpenGL: ") + SDL_GetError();

@@ -1,12 +1,15 @@
 // What the SDL2 backend keeps for a form, and the delivery of SDL's window and key events to it.
 // The backend's checklist, service by service:
 // Implemented:
-//   Process: standard streams as inherited; glibc's heap with a fixed mmap threshold, so that
-//     large blocks go back to the system when freed.
+//   Process: standard streams as inherited, those closed opened on /dev/null; SIGPIPE ignored;
+//     glibc's heap with a fixed mmap threshold, so that large blocks go back to the system when
+//     freed (process.h).
 //   Application: SDL's video and timers, started once a display may be reachable; the shared
-//     event loop over SDL_PollEvent and SDL_WaitEvent. SIGTERM and SIGINT end the loop as a close
-//     would (termination.h); X errors about a window already gone are survived, a lost X display
-//     ends the program (x_errors.h), and so does a lost Wayland compositor (wayland_connection.h).
+//     event loop over SDL_PollEvent and SDL_WaitEvent. SIGTERM, SIGINT and SIGHUP end the loop as
+//     a close would, or the process at once where the system holds the thread (termination.h);
+//     X errors about a window already gone are survived, a lost X display ends the program
+//     (x_errors.h), and so does a lost Wayland compositor, in every state (wayland_connection.h).
+//     SDL's drivers that show nothing (dummy, offscreen) are refused, as no display is.
 //     SDL tries only the driver of the one kind of display named, when only one is.
 //   Form: an SDL window, resizable and high-DPI aware; SDL's size-changed, exposed and close
 //     window events, and key-down by scancode with auto-repeat (key_translation.h). Active while
@@ -16,7 +19,8 @@
 //     An X error during a step fails the step, and is its reason (x_errors.h).
 //   Bitmap: files with POSIX calls (file_reading.cpp).
 //   Boxes: SDL_ShowSimpleMessageBox.
-//   A window destroyed by another X client closes its form (x_windows.h).
+//   A window destroyed by another X client closes its form, or ends the program as a close would
+//     where its event cannot be read (x_windows.h).
 // Differs from the services:
 //   On X11 the placement's client size, given at 96 DPI, is scaled to the density the desktop
 //     publishes (desktop_density.h: Xft.dpi, 192 at 200 %), then fitted to the display's usable
@@ -34,7 +38,8 @@
 //   MakeCurrent also fails for a context older than OpenGL 1.1, which the program cannot draw
 //     with (WGL gives no such context; WebGL's is always recent enough).
 //   On Wayland, libdecor is used only where one of its plugins can draw the window's frame.
-// Left out: the other signals, which keep their default actions.
+// Left out: the other signals, which keep their default actions; a window destroyed while SDL
+//   waits for it to be shown, after the check before (SDL then waits for good; a signal ends it).
 #pragma once
 
 #include <SDL.h>

@@ -1,8 +1,6 @@
 // The SDL2 backend's timer: ticks as SDL user events. The callback thread touches nothing but
 // SDL's event queue: it posts the timer's serial number, and the UI thread hands it to the
 // registry of live timers, so a tick still queued when its timer is gone is dropped.
-#include "platform/timer.h"
-
 #include "platform/backend.h"
 #include "platform/sdl/timer_ticks.h"
 

@@ -1,14 +1,15 @@
 // The program's X windows: which SDL window each id is, and their destruction from outside.
 #include "platform/sdl/x_windows.h"
 
-#include <SDL_syswm.h>
-
 #include <mutex>
 #include <vector>
 
+#include "common/exit_status.h"
 #include "platform/backend.h"
 #include "platform/problem_report.h"
 #include "platform/sdl/native_window.h"
+#include "platform/sdl/process.h"
+#include "platform/sdl/window_system_info.h"
 
 namespace platform {
 namespace {
@@ -32,11 +33,6 @@ NotedWindow* Noted(Window window) {
   return nullptr;
 }
 
-bool X11InfoOf(SDL_Window* window, SDL_SysWMinfo& info) {
-  SDL_VERSION(&info.version);
-  return SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11;
-}
-
 // Marks the window destroyed by another client; returns its form, or null for a window of no form
 // (the program's own windows are unhooked from their forms before it destroys them).
 Form* MarkDestroyed(Window window) {
@@ -51,6 +47,8 @@ Form* MarkDestroyed(Window window) {
   SDL_Window* sdl = SDL_GetWindowFromID(sdlWindow);
   return sdl != nullptr ? FormOfWindow(sdl) : nullptr;
 }
+
+constexpr const char* DestroyedOutside = "the window was destroyed by another X client";
 
 }  // namespace
 
@@ -69,7 +67,7 @@ void DeliverXEvent(const SDL_SysWMmsg& message) {
   if (event.type != DestroyNotify) return;
   Form* form = MarkDestroyed(event.xdestroywindow.window);
   if (form == nullptr) return;
-  ReportProblem("the window was destroyed by another X client");
+  ReportProblem(DestroyedOutside);
   FormCloseRequested(*form);
 }
 
@@ -87,6 +85,23 @@ void PrepareXWindowDestruction(SDL_Window* window) {
   unmapped.xunmap.event = info.info.x11.window;
   unmapped.xunmap.window = info.info.x11.window;
   XPutBackEvent(info.info.x11.display, &unmapped);
+}
+
+void EndIfWindowDestroyedOutside() {
+  std::vector<NotedWindow> noted;
+  {
+    const std::lock_guard<std::mutex> lock(noting);
+    noted = windows;
+  }
+  for (const NotedWindow& window : noted) {
+    SDL_SysWMinfo info;
+    if (!X11InfoOf(SDL_GetWindowFromID(window.sdlWindow), info)) continue;
+    // The error for a window that is gone is the program's own, and is not written.
+    XWindowAttributes attributes;
+    if (XGetWindowAttributes(info.info.x11.display, window.xWindow, &attributes) == 0) {
+      EndProcessNow(StatusOfSuccess, DestroyedOutside);
+    }
+  }
 }
 
 bool IsProgramXWindow(unsigned long window) {

@@ -1,7 +1,8 @@
 // BMP decoding of our own, the same on every system, of every file the screening passes: 1, 4 and
 // 8 bits with a palette, run-length coded 4 and 8 bits, 16 and 32 bits with default or given
 // masks, 24 bits. It is plain C++ over the file's bytes and relies on what the screening checked
-// (the pixel data present, every run inside the image, each mask one run of bits in the pixel).
+// (the pixel data present, each mask one run of bits in the pixel); a run-length stream it checks
+// itself as it walks it, and refuses with the reason (every run inside the image).
 // Where a file leaves room, it is read so: a palette cut short is white byte by byte from the
 // file's end; pixels a run-length stream skips keep colour 0; a run-length image marked top-down
 // still runs bottom-up; an index beyond a plain image's palette is refused, beyond a run-length
@@ -89,48 +90,60 @@ std::uint32_t Channel(std::uint32_t pixel, std::uint32_t mask) {
   return value * 255 / ((1u << bits) - 1);
 }
 
-// Palette indices of a run-length stream, bottom row first; pixels it skips stay 0.
-std::vector<std::uint8_t> ReadRunLengths(const std::uint8_t* stream, std::size_t size,
-                                         const Layout& layout) {
-  std::vector<std::uint8_t> indices(static_cast<std::size_t>(layout.width) * layout.rows, 0);
+// Walks a run-length stream once, writing the palette index of each pixel into `indices`
+// (bottom row first; pixels it skips keep 0) and checking as it goes that every run, move and
+// literal stays inside the image, that the stream holds every byte it declares and ends with its
+// end-of-bitmap mark. Empty when sound, or what is wrong.
+std::string ReadRunLengths(const std::uint8_t* stream, std::size_t size, const Layout& layout,
+                           std::vector<std::uint8_t>& indices) {
   const bool fourBits = layout.bitsPerPixel == 4;
+  const std::int64_t width = layout.width, rows = layout.rows;
   std::int64_t x = 0, y = 0;
-  const auto put = [&](std::uint8_t index) {
-    if (x < layout.width && y < layout.rows) {
-      indices[static_cast<std::size_t>(y) * layout.width + x] = index;
-    }
+  // Each index of a run or literal, the checks before it having kept it inside the image.
+  const auto put = [&](std::uint32_t index) {
+    indices[static_cast<std::size_t>(y * width + x)] = static_cast<std::uint8_t>(index);
     ++x;
   };
   std::size_t at = 0;
   while (at + 2 <= size) {
     const std::uint32_t count = stream[at], code = stream[at + 1];
     at += 2;
-    if (count > 0) {
+    if (count > 0) {  // a run of `count` pixels of one value (or two alternating, for 4 bits)
+      if (y >= rows || x + count > width) return "a run-length run leaves the image";
       for (std::uint32_t i = 0; i < count; ++i) {
         put(fourBits ? (i % 2 == 0 ? code >> 4 : code & 0x0F) : code);
       }
       continue;
     }
-    if (code == 0) {
-      x = 0;
-      ++y;
-    } else if (code == 1) {
-      break;
-    } else if (code == 2) {
-      if (at + 2 > size) break;
-      x += stream[at];
-      y += stream[at + 1];
-      at += 2;
-    } else {
-      const std::size_t bytes = fourBits ? (code + 1) / 2 : code;
-      for (std::uint32_t i = 0; i < code && at + (fourBits ? i / 2 : i) < size; ++i) {
-        const std::uint8_t value = stream[at + (fourBits ? i / 2 : i)];
-        put(fourBits ? (i % 2 == 0 ? value >> 4 : value & 0x0F) : value);
+    switch (code) {
+      case 0:  // end of line
+        x = 0;
+        ++y;
+        break;
+      case 1:  // end of bitmap
+        return "";
+      case 2:  // move right and down
+        if (at + 2 > size) return "the run-length data is truncated";
+        x += stream[at];
+        y += stream[at + 1];
+        at += 2;
+        if (x > width || y > rows) return "a run-length move leaves the image";
+        break;
+      default: {  // `code` literal pixels, padded to a 16-bit boundary
+        if (y >= rows || x + code > width) return "a run-length literal leaves the image";
+        const std::size_t bytes = fourBits ? (code + 1) / 2 : code;
+        const std::size_t padded = (bytes + 1) & ~std::size_t{1};
+        if (at + padded > size) return "the run-length data is truncated";
+        for (std::uint32_t i = 0; i < code; ++i) {
+          const std::uint8_t value = stream[at + (fourBits ? i / 2 : i)];
+          put(fourBits ? (i % 2 == 0 ? value >> 4 : value & 0x0F) : value);
+        }
+        at += padded;
+        break;
       }
-      at += (bytes + 1) & ~std::size_t{1};
     }
   }
-  return indices;
+  return "the run-length data has no end-of-bitmap mark";
 }
 
 }  // namespace
@@ -154,7 +167,9 @@ DecodedImage DecodeBmp(const std::uint8_t* data, std::size_t size) {
   std::uint32_t entries = 0;
   if (layout.runLength) {
     const std::vector<PixelColor> palette = ReadPalette(data, size, header, entries);
-    const std::vector<std::uint8_t> indices = ReadRunLengths(pixels, pixelBytes, layout);
+    std::vector<std::uint8_t> indices(static_cast<std::size_t>(layout.width) * layout.rows, 0);
+    const std::string problem = ReadRunLengths(pixels, pixelBytes, layout, indices);
+    if (!problem.empty()) throw Exception(problem);
     for (int stored = 0; stored < layout.rows; ++stored) {
       PixelColor* line = target(stored);
       for (int column = 0; column < layout.width; ++column) {

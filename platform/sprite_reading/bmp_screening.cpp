@@ -1,6 +1,6 @@
 // Checks of a BMP file before decoding: signature, header sizes, dimensions, bit depth,
 // compression, palette size, bit-field masks; for uncompressed images that every declared row is
-// present, for run-length images that every run stays inside the image.
+// present.
 #include "platform/sprite_reading/bmp_screening.h"
 
 #include "platform/sprite_reading/bmp_layout.h"
@@ -32,47 +32,6 @@ bool CompressionFitsDepth(std::uint32_t compression, std::uint32_t bitsPerPixel)
 bool IsContiguous(std::uint32_t mask) {
   const std::uint32_t lowest = mask & (~mask + 1);
   return ((mask + lowest) & mask) == 0;
-}
-
-// Walks a run-length stream and reports the first run, delta or literal that would write outside
-// the image, or a stream that ends without its end-of-bitmap mark. Empty when sound.
-std::string CheckRunLengths(const std::uint8_t* data, std::size_t size, std::int64_t width,
-                            std::int64_t rows, std::uint32_t bitsPerPixel) {
-  std::int64_t x = 0, y = 0;
-  std::size_t at = 0;
-  while (at + 2 <= size) {
-    const std::uint32_t count = data[at], code = data[at + 1];
-    at += 2;
-    if (count > 0) {  // a run of `count` pixels of one value (or two alternating, for 4 bits)
-      if (y >= rows || x + count > width) return "a run-length run leaves the image";
-      x += count;
-      continue;
-    }
-    switch (code) {
-      case 0:  // end of line
-        x = 0;
-        ++y;
-        break;
-      case 1:  // end of bitmap
-        return "";
-      case 2:  // move right and down
-        if (at + 2 > size) return "the run-length data is truncated";
-        x += data[at];
-        y += data[at + 1];
-        at += 2;
-        if (x > width || y > rows) return "a run-length move leaves the image";
-        break;
-      default: {  // `code` literal pixels, padded to a 16-bit boundary
-        if (y >= rows || x + code > width) return "a run-length literal leaves the image";
-        const std::size_t bytes = bitsPerPixel == 8 ? code : (code + 1) / 2;
-        at += (bytes + 1) & ~std::size_t{1};
-        if (at > size) return "the run-length data is truncated";
-        x += code;
-        break;
-      }
-    }
-  }
-  return "the run-length data has no end-of-bitmap mark";
 }
 
 }  // namespace
@@ -118,9 +77,8 @@ std::string ScreenBmpHeaders(const std::uint8_t* data, std::size_t size) {
     }
   }
 
-  if (IsRunLength(compression)) {
-    return CheckRunLengths(data + pixelOffset, size - pixelOffset, width, rows, bitsPerPixel);
-  }
+  // A run-length stream is checked as the decoder walks it, once.
+  if (IsRunLength(compression)) return "";
   const std::int64_t rowBytes = ((width * bitsPerPixel + 31) / 32) * 4;
   if (rowBytes * rows > static_cast<std::int64_t>(size - pixelOffset)) {
     return "the pixel data is truncated";

@@ -1,10 +1,11 @@
-// A look at a BMP file before the decoder sees it. The decoder
-// (platform/sprite_reading/bmp_decoding.h) trusts what a file declares; the screening holds it to
-// one rule: a file passes only if its headers are well formed (known sizes, depth and compression,
-// each colour mask one run of bits within the pixel, every run-length run inside the image) and
-// every byte the decoder reads lies in the file, with an image no larger than the bounds below,
-// ample for a sprite. What it passes, the decoder reads; its only refusal of its own is a colour
-// index beyond the palette.
+// A look at a BMP file's headers before the decoder sees it. The decoder (bmp_decoding.h) trusts
+// what the headers declare; the screening holds them to one rule: a file passes only if its
+// headers are well formed (known sizes, depth and compression, each colour mask one run of bits
+// within the pixel) and every byte the decoder reads of an uncompressed image lies in the file,
+// with an image no larger than the bounds below, ample for a sprite. A run-length stream is
+// checked where it is walked, once, by the decoder (every run inside the image, the stream whole
+// and ended by its mark); beyond that, the decoder's only refusal is a colour index beyond the
+// palette.
 #pragma once
 
 #include <cstddef>

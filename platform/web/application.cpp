@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "common/exit_status.h"
 #include "platform/backend.h"
 #include "platform/exception.h"
 #include "platform/message_box.h"
@@ -15,9 +16,6 @@
 
 namespace platform {
 namespace {
-
-constexpr int StatusOfSuccess = 0;
-constexpr int StatusOfFailure = 1;
 
 // What RunEventLoop leaves for the browser's callbacks; empty until then.
 EventLoopTurns loop;

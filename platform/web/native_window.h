@@ -31,8 +31,9 @@
 // Differs from the services:
 //   The window place (110, 46) has no meaning in a page: the canvas sits where the page puts it.
 //     The page around it (shell.html, page.js) says when the program loads, waits for the focus
-//     or has ended, offers full screen for the canvas, and from a file:// URL, where it could
-//     load nothing, starts nothing and says to serve it.
+//     or has ended, and what it writes on standard error (its status line), offers a pause and
+//     full screen, and from a file:// URL, where it could load nothing, starts nothing and says
+//     to serve it.
 //   The form's caption stays empty; the page's title is the program's name ("particles"). The
 //     page's icon is the page's own (the program's page: its manifest's): the form's icon and
 //     WindowClass are left unused.

@@ -1,8 +1,6 @@
 // The web backend's timer: the browser's setInterval, whose callbacks run on the page's one
 // thread between animation frames, also while the page has no focus. Each tick carries the
 // timer's serial number to the registry of live timers.
-#include "platform/timer.h"
-
 #include <emscripten/eventloop.h>
 
 #include "platform/backend.h"

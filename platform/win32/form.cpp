@@ -1,7 +1,5 @@
 // The Win32 backend's form: a window of its own class with its own device context, and the
 // window messages as its notifications.
-#include "platform/form.h"
-
 #include "platform/backend.h"
 #include "platform/win32/dpi.h"
 #include "platform/win32/error_text.h"
@@ -110,14 +108,6 @@ bool RegisterFormClass() {
 }
 
 void UnregisterFormClass() { UnregisterClassW(FormClassName, GetModuleHandleW(nullptr)); }
-
-HWND WindowOf(const Form& form) {
-  return form.Native() != nullptr ? form.Native()->window : nullptr;
-}
-
-HDC DeviceContextOf(const Form& form) {
-  return form.Native() != nullptr ? form.Native()->deviceContext : nullptr;
-}
 
 void UnhookNativeWindow(NativeWindow& native) {
   if (native.window != nullptr) SetWindowLongPtrW(native.window, GWLP_USERDATA, 0);

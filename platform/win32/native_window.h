@@ -51,10 +51,6 @@ struct NativeWindow {
   bool pixelFormatSet = false;
 };
 
-// The window and device context of a form; null while it has none.
-HWND WindowOf(const Form& form);
-HDC DeviceContextOf(const Form& form);
-
 // Registers the forms' window class; false (with GetLastError's reason) when Windows refuses.
 bool RegisterFormClass();
 void UnregisterFormClass();

@@ -1,8 +1,6 @@
 // The Win32 backend's timer: SetTimer without a window, whose WM_TIMER messages the message loop
 // dispatches to a timer procedure on the user-interface thread. The procedure hands the timer's
 // id to the registry of live timers, so a tick that arrives after its timer is gone is dropped.
-#include "platform/timer.h"
-
 #include <windows.h>
 
 #include "platform/backend.h"

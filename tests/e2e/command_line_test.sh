@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # --help prints the usage with every row of the key table (app/keys.txt: its keys and what they
-# do, on one line) and exits 0, also among other arguments; --version prints the version. Any
-# other argument is ignored: the program says so in one line and starts as it would without it. There is no display here, so a program that starts ends with 1 and says that
-# it has no display, as it does with no arguments at all.
+# do, on one line) and exits 0, also among other arguments; --version prints the version; either
+# exits 1 with a line on standard error when its output cannot be written. Any other argument is
+# ignored: the program says so in one line and starts as it would without it. There is no display
+# here, so a program that starts ends with 1 and says that it has no display, as it does with no
+# arguments at all.
 set -euo pipefail
 source "$(dirname "$0")/lib/waits.sh"
 folder=$(mktemp -d)
@@ -36,6 +38,15 @@ done
 run --version
 [ "$status" -eq 0 ] || fail "--version: exit status $status"
 grep -Eq "^particles [0-9]+\.[0-9]+" <<<"$out" || fail "--version printed: $out"
+
+# An answer that cannot be written (a full disk) is a failure, said on standard error.
+for arguments in "--help" "--version"; do
+  status=0
+  "$PROGRAM" $arguments >/dev/full 2>"$folder/err" || status=$?
+  [ "$status" -eq 1 ] || fail "'$arguments' to a full disk: exit status $status, expected 1"
+  [ "$(cat "$folder/err")" = "particles: cannot write to standard output: No space left on device" ] ||
+    fail "'$arguments' to a full disk wrote: $(cat "$folder/err")"
+done
 
 run
 bare_status=$status bare_err=$err

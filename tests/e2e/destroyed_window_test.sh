@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# A window destroyed by another client (as xkill and `xdotool windowclose` do, or a window
+# A window destroyed by another client (as `xdotool windowclose` does, or a window
 # manager that crashes with it) ends the program as closing it would: status 0, and one line on
 # standard error that says what happened. Whether the program was animating, with frames on
 # their way to the window, or asleep in its wait for the next event, which nothing but the

@@ -95,14 +95,23 @@ dismiss_box() {
   local shown
   shown=$(grep '^message box' "$work/stderr" | tr -d '\r' | sed -n "$((boxes_dismissed + 1))p")
   [ "$shown" = "message box \"$title\": $text" ] || fail "expected box '$title' saying '$text', got: $shown"
-  # A box that has only just appeared may miss a key, so Return is pressed again while it stays.
   box_closed() { [ "$(messages_shown)" -gt $((boxes_dismissed + 1)) ] || [ -z "$(window_titled "$title")" ]; }
-  return_closes_box() {
-    focus "$box" 2>/dev/null && xdotool key Return
-    wait_until 0.5 box_closed
-  }
-  wait_until 40 return_closes_box || fail "the box titled '$title' did not close"
+  press_return_until 40 "$box" box_closed || fail "the box titled '$title' did not close"
   boxes_dismissed=$((boxes_dismissed + 1))
+}
+
+# press_return_until SECONDS BOX CHECK...: presses Return on the window BOX until CHECK succeeds,
+# for up to SECONDS. A box that has only just appeared may miss a key, so Return is pressed again
+# while CHECK fails.
+press_return_until() {
+  local seconds=$1
+  return_target=$2
+  shift 2
+  wait_until "$seconds" return_then "$@"
+}
+return_then() {
+  focus "$return_target" 2>/dev/null && xdotool key Return
+  wait_until 0.5 "$@"
 }
 
 # start_with_focus_elsewhere: starts the program beside its sprite, gives its window the focus,

@@ -2,7 +2,8 @@
 # With no display to open, the program says so in one line on standard error, with what it can
 # tell of the reason, and exits with 1 within a few seconds, whichever way SDL would otherwise
 # go: with nothing set at all (SDL would fall back to a driver that shows nothing), with X11
-# asked for and not there, with an X display named that is not there and no runtime folder (SDL
+# asked for and not there, with Wayland asked for and not there (the display named), with a
+# driver asked for that shows nothing (SDL's dummy, which would run unseen for ever), with an X display named that is not there and no runtime folder (SDL
 # would also try Wayland, whose library writes a line of its own), and with too few files left
 # to open for a connection (ulimit -n).
 set -euo pipefail
@@ -41,6 +42,13 @@ check() {
 
 check "nothing set" "display"
 check "X11 asked for, none there" "display" SDL_VIDEODRIVER=x11 DISPLAY=:99999
+check "Wayland asked for, none there" "the Wayland display wayland-0 could not be opened" \
+  SDL_VIDEODRIVER=wayland XDG_RUNTIME_DIR="$folder"
+check "Wayland asked for, a display named that is not there" \
+  "the Wayland display particles-none could not be opened" SDL_VIDEODRIVER=wayland \
+  XDG_RUNTIME_DIR="$folder" WAYLAND_DISPLAY=particles-none
+check "a driver that shows nothing asked for" "SDL_VIDEODRIVER names dummy, which shows no window" \
+  SDL_VIDEODRIVER=dummy DISPLAY=:99999
 check "an X display that is not there, no runtime folder" "the X display :99999 could not be opened" \
   -u XDG_RUNTIME_DIR DISPLAY=:99999
 if [ -n "${ASAN_OPTIONS:-}" ]; then

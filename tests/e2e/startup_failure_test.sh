@@ -53,8 +53,10 @@ wait_for_main_window
   fail "expected ${#boxes[@]} messages, got: $(cat "$work/stderr")"
 quit_with_escape
 
-# The program's own lines: neither the OpenGL probe's, nor the copies of its messages.
-lines=$(tr -d '\r' <"$work/stderr" | grep -v -E '^(viewport|strips drawn|message box)' || true)
+# The program's own lines: neither the OpenGL probe's, nor the copies of its messages, nor Wine's
+# about its own processes (a crash of one of the prefix's services was seen once in 50 runs; the
+# program went on, and its end is checked above).
+lines=$(tr -d '\r' <"$work/stderr" | grep -v -E '^(viewport|strips drawn|message box|wine: )' || true)
 grep -q -x -E "$title: $reason" <<<"$lines" && [ "$(wc -l <<<"$lines")" -eq 1 ] ||
   fail "expected one line '$reason' on standard error, got: $lines"
 echo "start-up failure '$1' test passed: $lines"

@@ -31,12 +31,7 @@ refusal_shown() {
   box=$(xwininfo -root -children | awk 'index($0, "\"Install Failed\":") { print $1; exit }') && [ -n "$box" ]
 }
 wait_until 90 refusal_shown || fail "installing 1.0 over 1.1 showed no box"
-# A box that has only just appeared may miss a key, so Return is pressed again while it stays.
-return_closes_box() {
-  focus "$box" 2>/dev/null && xdotool key Return
-  wait_until 0.5 process_ended
-}
-wait_until 60 return_closes_box || fail "the box about the newer version did not close"
+press_return_until 60 "$box" process_ended || fail "the box about the newer version did not close"
 status=0
 wait "$pid" || status=$?
 pid=""

@@ -10,8 +10,15 @@
 
 namespace testing_support {
 
-constexpr int FrameWidth = 320;
-constexpr int FrameHeight = 240;
+// The viewport shapes each case is drawn at, in a window of the largest: the program's own 4:3 and
+// a wider one, so that the aspect ratio goes through the projection as the window's does.
+struct FrameShape {
+  int width, height;
+};
+constexpr FrameShape FrameShapes[] = {{320, 240}, {400, 240}};
+constexpr int FrameShapeCount = sizeof FrameShapes / sizeof FrameShapes[0];
+constexpr int FrameWindowWidth = 400;
+constexpr int FrameWindowHeight = 240;
 
 struct FrameCase {
   const char* name;

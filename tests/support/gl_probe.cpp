@@ -7,10 +7,6 @@
 //  - When PARTICLES_PRESENTED_FILE names a file, rewrites it at every presented frame with the
 //    count of strips so far: a test reads how many particles were drawn up to the last present.
 //  - Prints every viewport: "viewport X Y WIDTH HEIGHT".
-//  - When PARTICLES_KEEP_LOADED names libraries (paths separated by ':'), loads them at once and
-//    never lets go: one the program loads and unloads as it goes then stays to the end. Mesa's
-//    driver, unloaded as the program closes its display, leaves memory behind that would
-//    otherwise reach LeakSanitizer's report as leaks in no known library.
 #include <SDL.h>
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -28,22 +24,6 @@ std::atomic<unsigned long long> strips{0};
 struct ReportAtExit {
   ~ReportAtExit() { std::fprintf(stderr, "strips drawn: %llu\n", strips.load()); }
 } report;
-
-struct KeepLoaded {
-  KeepLoaded() {
-    const char* list = std::getenv("PARTICLES_KEEP_LOADED");
-    std::string paths = list != nullptr ? list : "";
-    for (std::size_t start = 0; start < paths.size();) {
-      std::size_t end = paths.find(':', start);
-      if (end == std::string::npos) end = paths.size();
-      const std::string path = paths.substr(start, end - start);
-      if (!path.empty() && dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL) == nullptr) {
-        std::fprintf(stderr, "the probe cannot keep %s loaded: %s\n", path.c_str(), dlerror());
-      }
-      start = end + 1;
-    }
-  }
-} keep;
 
 template <class Function>
 Function Real(const char* name) {

@@ -336,11 +336,46 @@ const cases = {
     const page = await openPage(browser, url + 'tests/frame_replay.html');
     await waitFor(page, 'the frame page', () => page.evaluate(() => window.frameReplay));
     const findings = await page.evaluate(compareFramesWithLinux, url + 'tests/frames/',
-        SamePicture.farOffBy);
+        SamePicture.farOffBy, SamePicture.edgeBand);
     const failing = findings.filter((frame) => frame.lit < 60 ||
-        frame.farOff > SamePicture.farOff * frame.lit || frame.mean > SamePicture.mean);
+        frame.farOff > SamePicture.farOff * frame.lit || frame.mean > SamePicture.mean ||
+        frame.largestInside > SamePicture.largestInside);
+    assert.equal(findings.length, 12, 'six cases at two viewport shapes');
     assert.deepEqual(failing, [], 'frames that differ from the Linux build\'s beyond the ' +
         `tolerance (every frame: ${JSON.stringify(findings)})`);
+  },
+
+  // More quads than one batch of the renderer holds are all drawn, where they are and nowhere
+  // else; a strip longer than the renderer takes is drawn up to its 1024th vertex, and the console
+  // says, once, that the rest is left out.
+  async beyondAFullBatchEveryQuadIsDrawnAndALongStripStopsAtItsLimit(browser, url) {
+    const page = await openPage(browser, url + 'tests/frame_replay.html');
+    await waitFor(page, 'the frame page', () => page.evaluate(() => window.frameReplay));
+    const found = await page.evaluate(() => {
+      const {width, height} = window.frameReplay;
+      const pixels = Module._malloc(width * height * 4);  // eslint-disable-line no-undef
+      Module._DrawBeyondABatch(pixels);  // eslint-disable-line no-undef
+      const frame = HEAPU8.subarray(pixels, pixels + width * height * 4);  // eslint-disable-line no-undef
+      const lit = (x, y) => frame[(y * width + x) * 4] + frame[(y * width + x) * 4 + 1] > 0;
+      const unlitQuads = [], litGaps = [];
+      for (let cell = 0; cell < 50 * 25; ++cell) {
+        const x = cell % 50 * 8, y = Math.floor(cell / 50) * 8;
+        if (!lit(x + 4, y + 4)) unlitQuads.push(cell);
+        if (lit(x, y) || lit(x + 7, y + 7)) litGaps.push(cell);
+      }
+      // The strip's 1024th vertex lies at column 1023 / 1100 of the way across.
+      const stripEnd = Math.floor(1023 / 1100 * width);
+      return {unlitQuads, litGaps, strip: [lit(10, 220), lit(stripEnd - 8, 220),
+        lit(stripEnd + 8, 220), lit(width - 4, 220)]};
+    });
+    assert.deepEqual(found.unlitQuads, [], 'quads not drawn');
+    assert.deepEqual(found.litGaps, [], 'cells lit outside their quad');
+    assert.deepEqual(found.strip, [true, true, false, false],
+        'the long strip lit up to its 1024th vertex and not beyond');
+    assert.equal(page.consoleProblems.length, 1, page.consoleProblems.join('\n'));
+    assert.match(page.consoleProblems[0],
+        /The page ignores a triangle strip of more than 1024 vertices \(its rest\)\./);
+    page.expectedConsole = page.consoleProblems.slice();
   },
 
   async escapeEndsTheProgram(browser, url) {
@@ -370,42 +405,83 @@ const cases = {
 // average by `mean` (of 255), and pixels with a channel more than `farOffBy` away at most a
 // `farOff` share of the pixels lit. SwiftShader and llvmpipe round the texture filter and the
 // blend each their own way (a channel a level or two apart), and a pixel on a quad's very edge
-// can fall inside the quad in one and outside in the other.
-const SamePicture = {mean: 0.25, farOffBy: 8, farOff: 0.15};
+// can fall inside the quad in one and outside in the other (up to 148 apart). Away from every
+// quad's edge (by more than `edgeBand` pixels) only the rounding differs, a level or two at each
+// of the quads blended onto a pixel: no channel may be more than `largestInside` apart (the cases
+// give at most 20, where the "near" cloud piles quads up).
+const SamePicture = {mean: 0.25, farOffBy: 8, farOff: 0.15, edgeBand: 1.5, largestInside: 28};
 
-// Runs in the frame page: each case's engine state from the Linux build drawn here, against the
-// Linux build's frame. Per case: the largest difference of a channel, the mean difference, the
-// pixels far off, and how many pixels the Linux frame lights.
-async function compareFramesWithLinux(folder, farOffBy) {
+// Runs in the frame page: each case's engine state from the Linux build drawn here at each
+// viewport shape, against the Linux build's frame. Per frame: the largest difference of a
+// channel, and the largest away from the quads' edges, the mean difference, the pixels far off,
+// and how many pixels the Linux frame lights.
+async function compareFramesWithLinux(folder, farOffBy, edgeBand) {
   const fetchBytes = async (name) =>
     new Uint8Array(await (await fetch(folder + name)).arrayBuffer());
-  const names = await (await fetch(folder + 'cases.json')).json();
-  const {width, height} = window.frameReplay;
-  const pixels = Module._malloc(width * height * 4);  // eslint-disable-line no-undef
+  const {names, shapes} = await (await fetch(folder + 'cases.json')).json();
+  const {width: windowWidth, height: windowHeight} = window.frameReplay;
+  const pixels = Module._malloc(windowWidth * windowHeight * 4);  // eslint-disable-line no-undef
   const findings = [];
   for (let i = 0; i < names.length; ++i) {
     const state = await fetchBytes(`${i}.state`);
-    const linux = await fetchBytes(`${i}.rgba`);
     const statePointer = Module._malloc(state.length);  // eslint-disable-line no-undef
-    HEAPU8.set(state, statePointer);  // eslint-disable-line no-undef
-    Module._DrawFrameFromState(statePointer, state.length, pixels);  // eslint-disable-line no-undef
-    const page = HEAPU8.subarray(pixels, pixels + width * height * 4);  // eslint-disable-line no-undef
-    let largest = 0, sum = 0, lit = 0, farOff = 0;
-    for (let p = 0; p < linux.length; p += 4) {
-      if (linux[p] + linux[p + 1] + linux[p + 2] > 0) ++lit;
-      let pixelLargest = 0;
-      for (let c = 0; c < 3; ++c) {
-        const difference = Math.abs(linux[p + c] - page[p + c]);
-        pixelLargest = Math.max(pixelLargest, difference);
-        sum += difference;
+    for (const [width, height] of shapes) {
+      const linux = await fetchBytes(`${i}-${width}x${height}.rgba`);
+      HEAPU8.set(state, statePointer);  // eslint-disable-line no-undef
+      Module._DrawFrameFromState(  // eslint-disable-line no-undef
+          statePointer, state.length, width, height, pixels);
+      const page = HEAPU8.subarray(pixels, pixels + width * height * 4);  // eslint-disable-line no-undef
+      const edges = quadEdges(state, width, height, edgeBand);
+      let largest = 0, largestInside = 0, sum = 0, lit = 0, farOff = 0;
+      for (let p = 0; p < linux.length; p += 4) {
+        if (linux[p] + linux[p + 1] + linux[p + 2] > 0) ++lit;
+        let pixelLargest = 0;
+        for (let c = 0; c < 3; ++c) {
+          const difference = Math.abs(linux[p + c] - page[p + c]);
+          pixelLargest = Math.max(pixelLargest, difference);
+          sum += difference;
+        }
+        largest = Math.max(largest, pixelLargest);
+        if (!edges[p / 4]) largestInside = Math.max(largestInside, pixelLargest);
+        if (pixelLargest > farOffBy) ++farOff;
       }
-      largest = Math.max(largest, pixelLargest);
-      if (pixelLargest > farOffBy) ++farOff;
+      const mean = +(sum / (width * height * 3)).toFixed(3);
+      findings.push({name: `${names[i]} ${width}x${height}`, largest, largestInside, mean, farOff,
+        lit});
     }
-    const mean = +(sum / (width * height * 3)).toFixed(3);
-    findings.push({name: names[i], largest, mean, farOff, lit});
+    Module._free(statePointer);  // eslint-disable-line no-undef
   }
   return findings;
+
+  // Marks, rows from the bottom, the pixels whose centre lies within `band` pixels of an edge of
+  // a particle's quad in the state's engine bytes (the pool, a flag and 14 floats a particle, then
+  // viewDepth), as the program's projection (45 degrees high, the viewport's aspect) puts it.
+  function quadEdges(bytes, width, height, band) {
+    const FloatsPerParticle = 15, Particles = 1000, X = 6, Y = 7, Z = 8;
+    const floats = new Float32Array(bytes.buffer, bytes.byteOffset, bytes.length / 4);
+    const viewDepth = floats[FloatsPerParticle * Particles];
+    const focal = 1 / Math.tan(22.5 * Math.PI / 180);
+    const edges = new Uint8Array(width * height);
+    for (let particle = 0; particle < Particles; ++particle) {
+      const at = particle * FloatsPerParticle;
+      if (bytes[at * 4] === 0) continue;
+      const distance = -(floats[at + Z] + viewDepth);
+      if (distance <= 0.1) continue;
+      const column = (x) => (focal * height / width * x / distance + 1) * width / 2;
+      const row = (y) => (focal * y / distance + 1) * height / 2;
+      const left = column(floats[at + X] - 0.5), right = column(floats[at + X] + 0.5);
+      const bottom = row(floats[at + Y] - 0.5), top = row(floats[at + Y] + 0.5);
+      for (let y = Math.max(0, Math.floor(bottom - band)); y < Math.min(height, top + band); ++y) {
+        for (let x = Math.max(0, Math.floor(left - band)); x < Math.min(width, right + band); ++x) {
+          const centreX = x + 0.5, centreY = y + 0.5;
+          const inside = centreX > left + band && centreX < right - band &&
+              centreY > bottom + band && centreY < top - band;
+          if (!inside) edges[y * width + x] = 1;
+        }
+      }
+    }
+    return edges;
+  }
 }
 
 // Runs in the page before its scripts: keeps every media query of the resolution the page makes
