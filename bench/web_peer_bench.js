@@ -119,7 +119,7 @@ async function measure(url) {
     }
     gzipBytes.all += bytes;
     const forInstalling = response.request().resourceType() === 'manifest' ||
-        /\/icon-\d+\.png$/.test(response.url());
+        /\/icon-[^/]*\.webp$/.test(response.url());
     if (!forInstalling) gzipBytes.toDraw += bytes;
   });
   await page.goto(url);

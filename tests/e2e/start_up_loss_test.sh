@@ -22,7 +22,7 @@ destroyed="$name: the window was destroyed by another X client"
 
 # The program's own lines: neither the OpenGL probe's, nor the copies of its messages, nor
 # libdecor's.
-own_lines() { grep -v -E '^(viewport|glBegin calls|message box|libdecor)' "$work/stderr" || true; }
+own_lines() { grep -v -E '^(viewport|strips drawn|message box|libdecor)' "$work/stderr" || true; }
 
 # expect_lines LINE...: the program's own lines are these, in this order.
 expect_lines() {
