@@ -46,7 +46,7 @@ class FormContractTest : public ::testing::Test {
 
 TEST_F(FormContractTest, NothingBeforeShowThenTheFirstResizeFromShowAndAPaint) {
   RecordingForm form;
-  ASSERT_TRUE(form.CreateNativeWindow(true));
+  ASSERT_TRUE(form.CreateNativeWindow(false));
   // The window system reports sizes while a window is made and laid out; none reaches the form.
   // (Windows reports this one at once; an X server may report it once the window is shown, when
   // it may reach the form after Show's.)
