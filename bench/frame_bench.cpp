@@ -21,6 +21,11 @@ void BM_Program(benchmark::State& state) {
 }
 BENCHMARK(BM_Program)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+void BM_Immediate(benchmark::State& state) {
+  for (auto _ : state) frame_workloads::ProgramInImmediateMode();
+}
+BENCHMARK(BM_Immediate)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void BM_Batched(benchmark::State& state) {
   frame_workloads::StartBatched();
   for (auto _ : state) frame_workloads::Batched();
@@ -58,7 +63,7 @@ int main(int argc, char** argv) {
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   auto& ms = reporter.milliseconds;
-  frame_workloads::PrintFigures(ms["BM_Floor"], ms["BM_Program"], ms["BM_Batched"], ms["BM_Engine"],
-                                allocations);
+  frame_workloads::PrintFigures(ms["BM_Floor"], ms["BM_Program"], ms["BM_Immediate"],
+                                ms["BM_Batched"], ms["BM_Engine"], allocations);
   return allocations == 0 ? 0 : 1;
 }

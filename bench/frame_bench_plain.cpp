@@ -40,10 +40,12 @@ int main(int argc, char** argv) {
 
   const double floor = MillisecondsPerIteration("floor", frame_workloads::Floor);
   const double program = MillisecondsPerIteration("program", frame_workloads::Program);
+  const double immediate =
+      MillisecondsPerIteration("immediate", frame_workloads::ProgramInImmediateMode);
   frame_workloads::StartBatched();
   const double batched = MillisecondsPerIteration("batched", frame_workloads::Batched);
   frame_workloads::FinishBatched();
   const double engine = MillisecondsPerIteration("engine", frame_workloads::Engine);
-  frame_workloads::PrintFigures(floor, program, batched, engine, allocations);
+  frame_workloads::PrintFigures(floor, program, immediate, batched, engine, allocations);
   return allocations == 0 ? 0 : 1;
 }

@@ -109,14 +109,16 @@ void Engine() {
   }
 }
 
-void PrintFigures(double floor, double program, double batched, double engine, long allocations) {
+void PrintFigures(double floor, double program, double immediate, double batched, double engine,
+                  long allocations) {
   std::printf("\n| figure | value |\n|---|---|\n");
   std::printf("| (a) floor: clear + flush + present, ms | %.3f |\n", floor);
   std::printf("| (b) program: DrawFrame + present, ms | %.3f |\n", program);
+  std::printf("| (b0) the same, its strips in OpenGL's immediate mode, ms | %.3f |\n", immediate);
   std::printf("| (c) one vertex array, one draw call, ms | %.3f |\n", batched);
   std::printf("| (d) engine advance step alone, ms | %.4f |\n", engine);
-  std::printf("| b/a | %.2f |\n| b/c | %.2f |\n| d/b | %.4f |\n", program / floor,
-              program / batched, engine / program);
+  std::printf("| b/a | %.2f |\n| b/b0 | %.2f |\n| b/c | %.2f |\n| d/b | %.4f |\n", program / floor,
+              program / immediate, program / batched, engine / program);
   std::printf("| heap allocations in 1000 passes | %ld |\n", allocations);
 }
 

@@ -4,6 +4,8 @@
 //   floor     clear + flush + present;
 //   bare      clear + one textured, additively blended quad + flush + present;
 //   program   DrawFrame + present;
+//   immediate the same with each strip drawn by OpenGL's own immediate mode, as the desktop drew
+//             before the batching layer (not in the page);
 //   batched   the same 1000 quads, same state, from one precomputed vertex array in one call;
 //   engine    the advance step alone over the whole pool, no OpenGL.
 #pragma once
@@ -25,13 +27,16 @@ void Present();
 void Floor();
 void BareQuad();
 void Program();
-// The one-array workload (not in the page, whose OpenGL is the program's calls alone).
+// The desktop's references (not in the page, whose OpenGL is the program's calls alone): the
+// immediate-mode frame, and the one-array workload.
+void ProgramInImmediateMode();
 void StartBatched();  // builds the vertex array from the pool as it stands
 void Batched();
 void FinishBatched();
 void Engine();
 
 // Prints the table of figures (milliseconds per iteration) and ratios.
-void PrintFigures(double floor, double program, double batched, double engine, long allocations);
+void PrintFigures(double floor, double program, double immediate, double batched, double engine,
+                  long allocations);
 
 }  // namespace frame_workloads

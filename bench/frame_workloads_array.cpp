@@ -1,10 +1,12 @@
-// The one-array workload: the pool's quads as one array of triangles drawn from client memory in
-// one call, the desktop's reference for the program's frame.
+// The desktop's references for the program's frame: the frame with its strips in OpenGL's own
+// immediate mode, and the pool's quads as one array of triangles drawn from client memory in one
+// call.
 #include <vector>
 
 #include "bench/frame_workloads.h"
 #include "bench/quad_array.h"
 #include "common/gl_api.h"
+#include "renderer/gl11_calls.h"
 
 namespace frame_workloads {
 namespace {
@@ -12,6 +14,12 @@ namespace {
 std::vector<QuadVertex> vertices;
 
 }  // namespace
+
+void ProgramInImmediateMode() {
+  gl11::SetBatching(false);
+  Program();
+  gl11::SetBatching(true);
+}
 
 void StartBatched() {
   FillQuadArray(vertices);

@@ -65,14 +65,17 @@ row() {
   paste "$work/ours-$3" "$work/peer-$3" | awk -v c="$2" -v n="$(wc -l <"$work/ours-$3")" \
     -v title="$1" -v f="$4" '
     function median(a, k,   i, j, t) {
-      for (i = 1; i <= k; i++) for (j = i + 1; j <= k; j++) if (a[j] < a[i]) { t = a[i]; a[i] = a[j]; a[j] = t }
+      for (i = 1; i <= k; i++)
+        for (j = i + 1; j <= k; j++)
+          if (a[j] < a[i]) { t = a[i]; a[i] = a[j]; a[j] = t }
       return k % 2 ? a[(k + 1) / 2] : (a[k / 2] + a[k / 2 + 1]) / 2
     }
     { o[NR] = $c; p[NR] = $(c + 7); r[NR] = $(c + 7) > 0 ? $c / $(c + 7) : 0 }
     END {
       lo = hi = r[1]
       for (i = 2; i <= n; i++) { if (r[i] < lo) lo = r[i]; if (r[i] > hi) hi = r[i] }
-      printf "| %s | " f " | " f " | %.3f | %.3f..%.3f |\n", title, median(o, n), median(p, n), median(r, n), lo, hi
+      printf "| %s | " f " | " f " | %.3f | %.3f..%.3f |\n", title, median(o, n), median(p, n),
+        median(r, n), lo, hi
     }'
 }
 

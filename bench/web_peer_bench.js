@@ -7,10 +7,10 @@
 // rare long stalls in that call, in some browsers, leave as it is: both pages are served
 // cross-origin isolated, where a page's clock tells 5 us rather than 100); the CPU of the
 // renderer and the GPU process per frame; the memory (proportional set size) of the GPU process
-// and of the page's renderer, and the GPU process's private pages alone; the JS heap in use after
-// a garbage collection; the page's weight (the responses it loaded, gzip -9: those it needs to
-// draw, and all, with what the browser fetches to offer installing it); the time from the
-// navigation to the first frame shown after the first WebGL draw. Prints a Markdown table.
+// and of the page's renderer, and the GPU process's anonymous memory alone; the JS heap in use
+// after a garbage collection; the page's weight (the responses it loaded, gzip -9: those it
+// needs to draw, and all, with what the browser fetches to offer installing it); the time from
+// the navigation to the first frame shown after the first WebGL draw. Prints a Markdown table.
 // Usage: node bench/web_peer_bench.js BUILD_FOLDER [ROUNDS] (a build of the page).
 'use strict';
 
@@ -88,10 +88,10 @@ function rollupKiB(pid, ...fields) {
       (sum, name) => sum + Number(new RegExp(`^${name}:\\s+(\\d+) kB`, 'm').exec(rollup)[1]), 0);
 }
 const proportionalSetKiB = (pid) => rollupKiB(pid, 'Pss');
-// The pages only the process maps: its proportional set size also carries a share of Chromium's
-// own code, which every Chromium process on the machine maps, other browsers' too, so that it
-// moves with how many of them run at the time.
-const privateKiB = (pid) => rollupKiB(pid, 'Private_Clean', 'Private_Dirty');
+// The process's anonymous memory, its heaps and the code it compiles: its proportional set size
+// also carries a share of Chromium's own files, which every Chromium process on the machine maps,
+// other browsers' too, so that it moves with how many of them run at the time.
+const anonymousKiB = (pid) => rollupKiB(pid, 'Anonymous');
 
 const seconds = (time) => new Promise((resolve) => setTimeout(resolve, time * 1000));
 
@@ -119,7 +119,7 @@ async function measure(url) {
     }
     gzipBytes.all += bytes;
     const forInstalling = response.request().resourceType() === 'manifest' ||
-        /\/icon-\d+\.png$/.test(response.url());
+        /\/icon-[^/]*\.webp$/.test(response.url());
     if (!forInstalling) gzipBytes.toDraw += bytes;
   });
   await page.goto(url);
@@ -159,7 +159,7 @@ async function measure(url) {
     fps: frameCount / MeasuredSeconds,
     cpu: cpuSeconds * 1000 / frameCount,
     gpuMemory: gpu.reduce((sum, info) => sum + proportionalSetKiB(info.id), 0) / 1024,
-    gpuPrivateMemory: gpu.reduce((sum, info) => sum + privateKiB(info.id), 0) / 1024,
+    gpuAnonymousMemory: gpu.reduce((sum, info) => sum + anonymousKiB(info.id), 0) / 1024,
     rendererMemory: proportionalSetKiB(renderers[0].id) / 1024,
     heap: heap / 1024 / 1024,
     weight: gzipBytes.toDraw / 1024,
@@ -197,7 +197,7 @@ async function main() {
     ['frames per second', 'fps', 1],
     ['renderer + GPU process CPU, ms per frame', 'cpu', 2],
     ['GPU process memory (PSS), MB', 'gpuMemory', 1],
-    ['GPU process memory, its private pages, MB', 'gpuPrivateMemory', 1],
+    ['GPU process memory, anonymous (heaps, compiled code), MB', 'gpuAnonymousMemory', 1],
     ['renderer memory (PSS), MB', 'rendererMemory', 1],
     ['JS heap in use after a collection, MB', 'heap', 2],
     ['page weight: what it loads to draw, gzip -9, KB (goal: at most 60)', 'weight', 1],

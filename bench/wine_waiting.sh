@@ -32,7 +32,13 @@ sleep 3
 active=$(per_wall_second $(($(cpu_ticks "$pid") - active_before)) 3)
 focus_other_window
 sleep 1
-server_pid=$(pgrep -n wineserver)
+# This prefix's server: other Wine programs on the machine have servers of their own.
+server_pid=""
+for candidate in $(pgrep -x 'wineserver(64)?'); do
+  tr '\0' '\n' <"/proc/$candidate/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" &&
+    server_pid=$candidate
+done
+[ -n "$server_pid" ] || { echo "no Wine server of $WINEPREFIX" >&2; exit 1; }
 program_before=$(cpu_ticks "$pid") server_before=$(cpu_ticks "$server_pid")
 sleep 10
 program=$(per_wall_second $(($(cpu_ticks "$pid") - program_before)) 10)

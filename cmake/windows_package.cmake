@@ -38,8 +38,9 @@ set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
 set(CPACK_STRIP_FILES ON)
 include(CPack)
 
-# The installer: the installed files (stripped, as in the zip) staged in the build folder, then
-# packed by wixl as a 64-bit MSI. Built by the target windows_installer.
+# The installer: the installed files (stripped, as in the zip) staged in the build folder, their
+# size worked out, then packed by wixl as a 64-bit MSI, whose version is the program's own (as
+# --version says it, and so Apps & features). Built by the target windows_installer.
 find_program(PARTICLES_WIXL wixl REQUIRED)
 set(PARTICLES_STAGE ${CMAKE_CURRENT_BINARY_DIR}/installer-files)
 set(installer_source ${CMAKE_CURRENT_BINARY_DIR}/particles.wxs)
@@ -62,7 +63,9 @@ set(PARTICLES_INSTALLER ${CMAKE_CURRENT_BINARY_DIR}/particles-${PROJECT_VERSION}
 add_custom_command(OUTPUT ${PARTICLES_INSTALLER}
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${PARTICLES_STAGE}
   COMMAND ${CMAKE_COMMAND} --install ${CMAKE_CURRENT_BINARY_DIR} --prefix ${PARTICLES_STAGE} --strip
-  COMMAND ${PARTICLES_WIXL} --arch x64 -D Version=${PARTICLES_VERSION_FULL} -o ${PARTICLES_INSTALLER}
+  COMMAND ${CMAKE_COMMAND} -D STAGE=${PARTICLES_STAGE}
+          -D OUTPUT=${CMAKE_CURRENT_BINARY_DIR}/installed-size.wxi -P ${PROJECT_SOURCE_DIR}/cmake/installed_size.cmake
+  COMMAND ${PARTICLES_WIXL} --arch x64 -D Version=${PROJECT_VERSION} -o ${PARTICLES_INSTALLER}
           ${installer_source}
   DEPENDS particles particles_installer_actions ${installer_source} ${PARTICLES_ICON_FILE} ${windows_text}/README.txt
           ${windows_text}/LICENSE.txt ${PROJECT_SOURCE_DIR}/assets/particle.bmp

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The Windows installer, silently under Wine: it puts the program, its sprite, the read-me and
 # the licence in Program Files\Particles, a Start Menu shortcut to the program whose working
-# folder is that folder, and an Apps & features entry (name, version, publisher, icon); the
-# program started as the shortcut starts it glows and ends with 0; uninstalled, nothing of it is
-# left, neither file nor registry key. INSTALLER is the MSI, ICON the program's icon, VERSION the
-# project's version in four numbers.
+# folder is that folder, and an Apps & features entry (name, version as the program gives it,
+# publisher, icon, folder and size); the program started as the shortcut starts it glows and ends
+# with 0; uninstalled, nothing of it is left, neither file nor registry key. INSTALLER is the
+# MSI, ICON the program's icon, VERSION the project's version, STAGED_FILES the files it holds.
 source "$(dirname "$0")/lib.sh"
 
 source "$(dirname "$0")/installer_lib.sh"
@@ -27,6 +27,14 @@ icon=$(registry_files | grep -F '"ProductIcon"=' | grep -F "$product_code" || tr
 icon_file=$(sed -E 's/.*"C:\\\\(.*)"$/\1/; s/\\\\/\//g' <<<"$icon")
 [ -n "$icon" ] && [ -s "$drive/$icon_file" ] || fail "the entry has no icon: ${icon:-no ProductIcon for $product_code}"
 cmp -s "$drive/$icon_file" "$ICON" || fail "the entry's icon is not the program's"
+# Apps & features and Explorer show the entry's own icon, folder and size (in kilobytes).
+[ "$(entry_value DisplayIcon)" = 'C:\Program Files\Particles\particles.exe,0' ] ||
+  fail "the entry's display icon is '$(entry_value DisplayIcon)'"
+[ "$(entry_value InstallLocation)" = 'C:\Program Files\Particles\' ] ||
+  fail "the entry's install location is '$(entry_value InstallLocation)'"
+kilobytes=$(du -c -b "$STAGED_FILES"/* | awk 'END { print int(($1 + 1023) / 1024) }')
+[ "$(entry_value EstimatedSize)" = "$(printf '0x%x' "$kilobytes")" ] ||
+  fail "the entry's size is '$(entry_value EstimatedSize)', not the files' $kilobytes kB"
 
 start_from_shortcut
 target=$(tr -d '\r' <"$work/shortcut" | sed -n 's/^target: //p')

@@ -10,7 +10,7 @@
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/installer_lib.sh"
 
-make_installer 1.1.0.0 particles-1.1.msi
+make_installer 1.1 particles-1.1.msi
 # The action that closes the program runs once the folder is known, before anything is removed.
 step() { msiinfo export "$1" InstallExecuteSequence | tr -d '\r' | awk -v action="$2" '$1 == action { print $NF }'; }
 for installer in "$INSTALLER" "$work/particles-1.1.msi"; do
@@ -38,7 +38,7 @@ for running in "start_from_shortcut|the program running" "start_without_sprite|a
   wine msiexec /i "$work/particles-1.1.msi" /qn || fail "the update to 1.1 with $state ended with $?"
   expect_exit 0
   wineserver -w
-  expect_installed 1.1.0.0 "after the update with $state"
+  expect_installed 1.1 "after the update with $state"
   $start
   wine msiexec /x "$work/particles-1.1.msi" /qn || fail "the uninstall with $state ended with $?"
   expect_exit 0
@@ -58,7 +58,7 @@ kill -CONT "$program"
 reason="Particles is running and did not close when asked to. Close it, then try again."
 grep -a -q -F "$reason" "$work/uninstall.log" ||
   fail "the refused uninstall's log does not say why: $(grep -a -i -A3 'CloseRunningProgram' "$work/uninstall.log")"
-expect_installed 1.0.0.0 "after the refused uninstall"
+expect_installed 1.0 "after the refused uninstall"
 quit_with_escape
 
 wine msiexec /x "$INSTALLER" /qn || fail "the uninstall after the refused one ended with $?"

@@ -7,8 +7,8 @@
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/installer_lib.sh"
 
-make_installer 1.0.0.0 rebuilt-1.0.msi
-make_installer 1.1.0.0 particles-1.1.msi
+make_installer 1.0 rebuilt-1.0.msi
+make_installer 1.1 particles-1.1.msi
 
 # install_expecting MSI VERSION: a silent install of MSI leaves one entry, at VERSION, and the
 # program's four files; prints the entry's product code.
@@ -18,10 +18,10 @@ install_expecting() {
   expect_installed "$2" "after installing $(basename "$1")"
   particles_entries | sed -E 's/.*\\//; s/ .*//'
 }
-first=$(install_expecting "$INSTALLER" 1.0.0.0)
-rebuilt=$(install_expecting "$work/rebuilt-1.0.msi" 1.0.0.0)
+first=$(install_expecting "$INSTALLER" 1.0)
+rebuilt=$(install_expecting "$work/rebuilt-1.0.msi" 1.0)
 [ "$rebuilt" != "$first" ] || fail "the rebuilt 1.0 did not replace the installed build ($first)"
-install_expecting "$work/particles-1.1.msi" 1.1.0.0 >/dev/null
+install_expecting "$work/particles-1.1.msi" 1.1 >/dev/null
 
 # With a user interface (basic: /qb), the refusal is a box.
 wine msiexec /i "$INSTALLER" /qb &
@@ -37,7 +37,7 @@ wait "$pid" || status=$?
 pid=""
 # Windows Installer's 1603, a fatal error, as Linux passes on an exit status: its low byte.
 [ "$status" -eq $((1603 % 256)) ] || fail "installing 1.0 over 1.1 ended with $status, not 1603"
-[ "$(particles_entries | awk '{ print $NF }')" = 1.1.0.0 ] ||
+[ "$(particles_entries | awk '{ print $NF }')" = 1.1 ] ||
   fail "the refused 1.0 changed the entries: $(particles_entries)"
 [ -e "$folder/particles.exe" ] || fail "the refused 1.0 took the program away"
 

@@ -214,7 +214,8 @@ const cases = {
         reason: 'the file is too short to be a BMP image'},
       {what: 'truncated', answer: answer(200, sprite.subarray(0, sprite.length / 2)),
         reason: 'the pixel data is truncated'},
-      {what: 'a PNG', answer: answer(200, fs.readFileSync(path.join(folder, 'icon-192.png'))),
+      {what: 'a PNG', answer: answer(200,
+          fs.readFileSync(path.join(__dirname, '../../assets/particles.png'))),
         reason: 'the file does not start with "BM"'},
       // The request gives up after 20 s, as for a slow phone network.
       {what: 'never answered', answer: () => {}, reason: 'no answer from the server within 20 s'},
