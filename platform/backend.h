@@ -107,8 +107,16 @@ void FormGLContextRestored(Form& form);
 
 // Each set-up step fails with the system's reason in `failure`, which the shared GL surface
 // writes on standard error in one line, beside the message of the step that failed.
-bool ChooseNativePixelFormat(Form& form, const PixelFormatRequest& request, std::string& failure);
-bool SetNativePixelFormat(Form& form, const PixelFormatRequest& request, std::string& failure);
+// True where a pixel format is chosen and set for a window already made (Win32: for its device
+// context), which the shared ChoosePixelFormat step then makes first; false where a window takes
+// its pixel format as it is made (SDL2's windows, a page's canvas), which the shared SetPixelFormat
+// step then does before it asks SetNativePixelFormat.
+bool PixelFormatIsChosenOnAWindow();
+// `native`: the window, where the pixel format is chosen on one; otherwise null.
+bool ChooseNativePixelFormat(NativeWindow* native, const PixelFormatRequest& request,
+                             std::string& failure);
+bool SetNativePixelFormat(NativeWindow& native, const PixelFormatRequest& request,
+                          std::string& failure);
 // Called only once the window has its OpenGL surface; null for none.
 GLContext CreateNativeContext(NativeWindow& native, std::string& failure);
 bool MakeNativeContextCurrent(NativeWindow& native, GLContext context, std::string& failure);

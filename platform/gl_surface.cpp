@@ -1,7 +1,9 @@
 // What every backend's GL surface shares: each step fails, before the system is asked, for a
-// surface of no form or when a test asked it to fail; the rest is the backend's
-// (platform/backend.h), which it asks only once the form's window has its OpenGL surface. The
-// reason of every failed step is written here, in one line, the same on every build.
+// surface of no form or when a test asked it to fail; the window is made with its OpenGL surface
+// where the system wants it, for choosing the format (Win32) or as the format is set (SDL2, the
+// page); the rest is the backend's (platform/backend.h), which it asks for a context only once the
+// form's window has its OpenGL surface. The reason of every failed step is written here, in one
+// line, the same on every build.
 #include "platform/gl_surface.h"
 
 #include "platform/backend.h"
@@ -33,13 +35,32 @@ bool GLSurface::MayTry(std::string_view step, std::string& failure) const {
 
 bool GLSurface::ChoosePixelFormat(const PixelFormatRequest& request) {
   std::string failure;
-  return Holds(MayTry("choose", failure) && ChooseNativePixelFormat(*form_, request, failure),
-               failure);
+  if (!Holds(MayTry("choose", failure), failure)) return false;
+  NativeWindow* native = nullptr;
+  if (PixelFormatIsChosenOnAWindow()) {
+    // The format is the window's: the window is made here, still hidden.
+    if (!form_->CreateNativeWindow(true, &failure)) {
+      return Holds(false, "cannot make the window: " + failure);
+    }
+    native = form_->Native();
+  }
+  return Holds(ChooseNativePixelFormat(native, request, failure), failure);
 }
 
 bool GLSurface::SetPixelFormat(const PixelFormatRequest& request) {
   std::string failure;
-  return Holds(MayTry("set", failure) && SetNativePixelFormat(*form_, request, failure), failure);
+  if (!Holds(MayTry("set", failure), failure)) return false;
+  if (!PixelFormatIsChosenOnAWindow()) {
+    // The window takes the format as it is made, here; one made already must have been made so.
+    if (form_->Native() == nullptr && !form_->CreateNativeWindow(true, &failure)) {
+      return Holds(false, "cannot make the window with an OpenGL surface: " + failure);
+    }
+    if (!form_->HasOpenGLSurface()) {
+      return Holds(false, "the window was made without an OpenGL surface");
+    }
+  }
+  if (form_->Native() == nullptr) return Holds(false, "no pixel format was chosen for the window");
+  return Holds(SetNativePixelFormat(*form_->Native(), request, failure), failure);
 }
 
 GLContext GLSurface::CreateContext() {

@@ -1,6 +1,6 @@
 // The SDL2 backend's GL surface: the steps on SDL_GL_* calls. A step fails when SDL refuses or
 // when the X server refuses a request sent for it (GLX); either way its reason is the failure.
-// The pixel format is set as the window is made (platform/pixel_format_at_creation.cpp).
+// The pixel format is the window's, made with SDL_WINDOW_OPENGL once the attributes are set.
 #include <SDL.h>
 
 #include <cstdio>
@@ -72,7 +72,13 @@ void LetGoOfCheckedOpenGL() {
   checkHoldsOpenGL = false;
 }
 
-bool ChooseNativePixelFormat(Form&, const PixelFormatRequest& request, std::string& failure) {
+bool PixelFormatIsChosenOnAWindow() { return false; }
+
+// The window took its pixel format as it was made.
+bool SetNativePixelFormat(NativeWindow&, const PixelFormatRequest&, std::string&) { return true; }
+
+bool ChooseNativePixelFormat(NativeWindow*, const PixelFormatRequest& request,
+                             std::string& failure) {
   if (!OpenGLLoads(failure)) return false;
   const int channelBits = request.colorBits / ColorChannels;
   const struct {

@@ -33,8 +33,9 @@
 //     compositor shows the icon of the desktop entry that WindowClass names.
 //   On Wayland the first paint comes when the form is shown, since a surface there is neither
 //     shown nor exposed before its first frame.
-//   A box that cannot be shown (no X core fonts, no zenity on Wayland) is written to standard
-//     error; a termination signal while a box is open ends the process at once.
+//   A box that cannot be shown (no X core fonts, no zenity on Wayland), or whose window another X
+//     client destroys, is written to standard error; a termination signal while a box is open
+//     ends the process at once.
 //   MakeCurrent also fails for a context older than OpenGL 1.1, which the program cannot draw
 //     with (WGL gives no such context; WebGL's is always recent enough).
 //   On Wayland, libdecor is used only where one of its plugins can draw the window's frame.

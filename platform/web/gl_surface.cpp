@@ -2,7 +2,7 @@
 // page's own renderer (webgl_calls.h). The pixel format is the WebGL context's attributes: RGB of
 // 8 bits a channel, no alpha, a depth buffer (WebGL gives at least 16 bits), no stencil, no
 // antialiasing, and a drawing buffer the browser may clear once it has shown it. The pixel format
-// is set as the canvas is taken (platform/pixel_format_at_creation.cpp). A lost context (a reset
+// is set as the canvas is taken (the shared SetPixelFormat takes it). A lost context (a reset
 // graphics processor, a browser short of memory) makes the form inactive, so that no frames run
 // (the renderer keeps whether it is lost), and the page says so (page.js); the restore is allowed,
 // and once the browser gives the context back the renderer starts on it again, the form's
@@ -61,7 +61,13 @@ EM_BOOL ContextRestored(int, const void*, void* userData) {
 
 }  // namespace
 
-bool ChooseNativePixelFormat(Form&, const PixelFormatRequest& request, std::string& failure) {
+bool PixelFormatIsChosenOnAWindow() { return false; }
+
+// The window took its pixel format as it was made.
+bool SetNativePixelFormat(NativeWindow&, const PixelFormatRequest&, std::string&) { return true; }
+
+bool ChooseNativePixelFormat(NativeWindow*, const PixelFormatRequest& request,
+                             std::string& failure) {
   if (!BrowserOffersWebGL()) {
     failure = "the browser offers no WebGL";
     return false;

@@ -3,7 +3,6 @@
 // refused, with Windows' wording of its error where it gives one.
 #include "common/gl_api.h"
 #include "platform/backend.h"
-#include "platform/form.h"
 #include "platform/win32/error_text.h"
 #include "platform/win32/native_window.h"
 
@@ -34,33 +33,31 @@ std::string Refusal(const char* function) {
 
 }  // namespace
 
-bool ChooseNativePixelFormat(Form& form, const PixelFormatRequest& request, std::string& failure) {
-  // A pixel format belongs to a device context: the window is made here, still hidden.
-  if (!form.CreateNativeWindow(true, &failure)) {
-    failure = "cannot make the window: " + failure;
-    return false;
-  }
-  NativeWindow& native = *form.Native();
+// A pixel format belongs to a device context: the window's.
+bool PixelFormatIsChosenOnAWindow() { return true; }
+
+bool ChooseNativePixelFormat(NativeWindow* native, const PixelFormatRequest& request,
+                             std::string& failure) {
   const PIXELFORMATDESCRIPTOR descriptor = DescriptorOf(request);
   SetLastError(ERROR_SUCCESS);
-  native.pixelFormat = ::ChoosePixelFormat(native.deviceContext, &descriptor);
-  if (native.pixelFormat == 0) failure = Refusal("ChoosePixelFormat");
-  return native.pixelFormat != 0;
+  native->pixelFormat = ::ChoosePixelFormat(native->deviceContext, &descriptor);
+  if (native->pixelFormat == 0) failure = Refusal("ChoosePixelFormat");
+  return native->pixelFormat != 0;
 }
 
-bool SetNativePixelFormat(Form& form, const PixelFormatRequest& request, std::string& failure) {
-  NativeWindow* native = form.Native();
-  if (native == nullptr || native->pixelFormat == 0) {
+bool SetNativePixelFormat(NativeWindow& native, const PixelFormatRequest& request,
+                          std::string& failure) {
+  if (native.pixelFormat == 0) {
     failure = "no pixel format was chosen for the window";
     return false;
   }
-  if (native->pixelFormatSet) return true;  // a window's pixel format is set once for its life
+  if (native.pixelFormatSet) return true;  // a window's pixel format is set once for its life
   const PIXELFORMATDESCRIPTOR descriptor = DescriptorOf(request);
   SetLastError(ERROR_SUCCESS);
-  native->pixelFormatSet =
-      ::SetPixelFormat(native->deviceContext, native->pixelFormat, &descriptor) != FALSE;
-  if (!native->pixelFormatSet) failure = Refusal("SetPixelFormat");
-  return native->pixelFormatSet;
+  native.pixelFormatSet =
+      ::SetPixelFormat(native.deviceContext, native.pixelFormat, &descriptor) != FALSE;
+  if (!native.pixelFormatSet) failure = Refusal("SetPixelFormat");
+  return native.pixelFormatSet;
 }
 
 GLContext CreateNativeContext(NativeWindow& native, std::string& failure) {
