@@ -89,7 +89,9 @@ bool GLSurface::MakeCurrent(GLContext context) {
 }
 
 void GLSurface::SwapBuffers() {
-  if (form_ != nullptr && form_->HasOpenGLSurface()) SwapNativeBuffers(*form_->Native());
+  if (form_ == nullptr || !form_->HasOpenGLSurface()) return;
+  SwapNativeBuffers(*form_->Native());
+  test_hooks::NoteFramePresented();
 }
 
 GLContext GLSurface::CurrentContext() { return CurrentNativeContext(); }

@@ -6,5 +6,6 @@ namespace platform::test_hooks {
 bool StepFails(std::string_view) { return false; }
 bool TakeMessage(std::string_view, std::string_view) { return false; }
 void NoteEventHandled() {}
+void NoteFramePresented() {}
 
 }  // namespace platform::test_hooks

@@ -45,6 +45,20 @@ std::vector<TakenMessage> TakenMessages() {
 
 void NoteEventHandled() { ++eventsHandled; }
 
+void NoteFramePresented() {
+  static const char* path = std::getenv("PARTICLES_PRESENTED_PASSES_FILE");
+  if (path == nullptr) return;
+  static std::FILE* file = std::fopen(path, "wb");
+  static unsigned long long presented = 0;
+  ++presented;
+  if (file == nullptr) return;
+  // The count is rewritten in place at the same width, so a reader never sees a shorter file
+  // with the end of the number before.
+  std::rewind(file);
+  std::fprintf(file, "%20llu\n", presented);
+  std::fflush(file);
+}
+
 std::size_t EventsHandled() { return eventsHandled; }
 
 }  // namespace platform::test_hooks

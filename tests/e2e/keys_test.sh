@@ -43,15 +43,15 @@ wait_until 40 narrower || fail "Page Down did not shrink the cloud: width $width
 
 # Keypad 5 throws every particle out again from the centre with the wide velocities: the cloud
 # grows wide, for the passes its particles take to fade (at most 334), which the screenshots can
-# outlast where the program runs fast. Where the probe counts the passes, keypad 5 is pressed again
-# once that many have gone by since the last press (a key held would throw them out again faster
-# than a slow program spreads them); under Wine, which has no probe, one press is watched.
+# outlast where the program runs fast. Keypad 5 is pressed again once that many passes have been
+# presented since the last press (a key held would throw them out again faster than a slow
+# program spreads them).
 width_before=$(box 1)
 press_burst() {
-  burst_pressed_at=$(($(presented_count) / 1000))
+  burst_pressed_at=$(presented_passes)
   xdotool key "$keypad_5"
 }
-burst_over() { [ "$(presented_count)" -gt 0 ] && (($(presented_count) / 1000 - burst_pressed_at > 334)); }
+burst_over() { (($(presented_passes) - burst_pressed_at > 334)); }
 wider() { below "$(awk -v w="$width_before" 'BEGIN { print w * 2 }')" "$(box 1)"; }
 burst_seen() {
   ! burst_over || press_burst

@@ -4,6 +4,7 @@
 # Sourced by lib.sh, not run. Defines:
 #   start_program FOLDER [ENV=VALUE...]  starts the program in FOLDER with program_arguments; sets pid
 #   presented_count                      strips drawn up to the last presented frame
+#   presented_passes                     passes presented (1000 strips each, once seeded)
 #   last_viewport                        the last viewport the program set
 #   wait_for_main_window                 sets window once the program's window shows
 #   focus WINDOW, shoot FILE             the keyboard focus; a screenshot of the program's window
@@ -26,6 +27,7 @@ start_program() {
   watch_program $!
 }
 presented_count() { cat "$work/presented" 2>/dev/null || echo 0; }
+presented_passes() { echo $(($(presented_count) / 1000)); }
 # The last viewport the program set, as the probe writes it: "viewport X Y WIDTH HEIGHT".
 last_viewport() { grep '^viewport' "$work/stderr" | tail -n 1; }
 

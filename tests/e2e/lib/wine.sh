@@ -14,12 +14,19 @@ start_desktop() {
   export WINEPREFIX=$copy WINEDEBUG=-all
 }
 
-# There is no OpenGL probe: pid is Wine's process of the program.
+# There is no OpenGL probe: pid is Wine's process of the program. The test build counts the
+# passes it presents in "$work/passes" (Z: is Wine's drive for the Unix root).
 start_program() {
   local folder=$1
   shift
-  (cd "$folder" && exec env "$@" wine "$PROGRAM" "${program_arguments[@]}" >"$work/stdout" 2>"$work/stderr") &
+  (cd "$folder" && exec env PARTICLES_PRESENTED_PASSES_FILE="Z:$work/passes" "$@" \
+    wine "$PROGRAM" "${program_arguments[@]}" >"$work/stdout" 2>"$work/stderr") &
   watch_program $!
+}
+presented_passes() {
+  local passes
+  passes=$(cat "$work/passes" 2>/dev/null)
+  echo $((${passes:-0}))
 }
 
 # A program started by another Windows program is found by its name among the processes of this
