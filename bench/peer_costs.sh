@@ -19,6 +19,9 @@ rounds=${PEER_ROUNDS:-5}
 run() {
   local name=$1 program=$2 launched pid line=""
   shift 2
+  # Emptied before the start, not by the start's own redirection: until the new process has made
+  # it, the file would still hold the last run's "measured:" line, read at once as this run's.
+  : >"$work/stderr"
   launched=$(date +%s%N)
   (cd "$work" && exec env "$@" LD_PRELOAD="$build/bench/libframe_probe.so" "$program" \
     2>"$work/stderr") &

@@ -1,67 +1,42 @@
-// Immediate mode on the desktop: each triangle strip between glBegin and glEnd is kept as its
-// triangles, and everything kept is drawn in one glDrawElements from client-side vertex arrays,
-// so that the program's frame, 1000 four-vertex strips, is one draw where OpenGL's own immediate
-// mode makes 1000. The arrays are fixed in size and live for the whole run: a frame allocates
-// nothing. What the batch does not take goes to OpenGL's own immediate mode.
+// The desktop's batch (strip_batch.h) drawn in one glDrawElements from OpenGL 1.1's client-side
+// vertex arrays, so that the program's frame, 1000 four-vertex strips, is one draw where OpenGL's
+// own immediate mode makes 1000. What the batch does not take goes to OpenGL's own immediate
+// mode: other primitives, and a strip that outgrows the batch's longest.
 #include <GL/gl.h>
 
-#include <cstdint>
-
 #include "renderer/gl11_calls.h"
-#include "renderer/strip_order.h"
+#include "renderer/strip_batch.h"
 
 namespace gl11 {
 namespace {
 
-struct Color {
+// As the program gives it: OpenGL clamps it as it would the current colour.
+struct FloatColor {
   GLfloat red, green, blue, alpha;
 };
 
-struct TexturePoint {
-  GLfloat s, t;
-};
+using Vertex = renderer::StripVertex<FloatColor>;
 
-struct Vertex {
-  GLfloat x, y, z;
-  Color color;
-  TexturePoint texturePoint;
-};
-
-// The strips a batch takes whole: the longest; a longer one goes to OpenGL's immediate mode.
-constexpr int LongestStrip = 1024;
-// A strip starts in the batch while it keeps at most 4096 vertices, so that it always has room:
-// a whole frame of the program's 1000 particles is one draw, and more makes more draws.
-constexpr int BatchVertices = 4096 + LongestStrip;
-constexpr int BatchIndices = (BatchVertices - 2) * 3;
-
-// The batch's storage; the state says how much of it is in use.
-Vertex vertices[BatchVertices];
-std::uint16_t indices[BatchIndices];
+renderer::BatchArrays<FloatColor> arrays;
 
 struct BatchState {
+  // With OpenGL's current colour, white, and texture coordinate, as the program last gave them.
+  renderer::StripBatch<FloatColor> batch{FloatColor{1, 1, 1, 1}};
   // Whether strips are kept at all (SetBatching).
   bool batching = true;
-  // The current colour and texture coordinate, as the program last gave them, and whether
-  // OpenGL's own may differ (one kept back from it, or a draw of the arrays, after which OpenGL's
-  // are undefined).
-  Color currentColor{1, 1, 1, 1};
-  TexturePoint currentTexturePoint{0, 0};
+  // Whether OpenGL's own current colour and texture coordinate may differ from the batch's (one
+  // kept back from it, or a draw of the arrays, after which OpenGL's are undefined).
   bool currentHeldBack = false;
-  // How much of the arrays is in use; the strip being kept (its first vertex), if any; whether
-  // the calls between glBegin and glEnd go to OpenGL's own immediate mode.
-  int vertexCount = 0;
-  int indexCount = 0;
-  bool inStrip = false;
-  int stripStart = 0;
+  // Whether the calls between glBegin and glEnd go to OpenGL's own immediate mode.
   bool passingOn = false;
 };
 
 BatchState state;
 
 void HandOnCurrent() {
-  const Color& color = state.currentColor;
+  const FloatColor& color = state.batch.currentColor;
   glColor4f(color.red, color.green, color.blue, color.alpha);
-  glTexCoord2f(state.currentTexturePoint.s, state.currentTexturePoint.t);
+  glTexCoord2f(state.batch.currentTexturePoint.s, state.batch.currentTexturePoint.t);
   state.currentHeldBack = false;
 }
 
@@ -75,18 +50,15 @@ void PassOnBegin(GLenum mode) {
 // A strip that outgrew the batch: what is kept of it goes to OpenGL's immediate mode, which takes
 // the rest as it comes.
 void PassOnKeptStrip() {
-  const int start = state.stripStart;
-  const int count = state.vertexCount - start;
-  state.vertexCount = start;
-  state.indexCount -= (count - 2) * 3;
-  state.inStrip = false;
-  FlushBatch();
+  const int start = state.batch.stripStart;
+  const int count = renderer::DropStrip(state.batch);
+  renderer::FlushBatch();
   PassOnBegin(GL_TRIANGLE_STRIP);
-  for (int i = 0; i < count; ++i) {
-    const Vertex& vertex = vertices[start + i];
-    glColor4f(vertex.color.red, vertex.color.green, vertex.color.blue, vertex.color.alpha);
-    glTexCoord2f(vertex.texturePoint.s, vertex.texturePoint.t);
-    glVertex3f(vertex.x, vertex.y, vertex.z);
+  for (int i = start; i < start + count; ++i) {
+    const FloatColor& color = arrays.vertices[i].color;
+    glColor4f(color.red, color.green, color.blue, color.alpha);
+    glTexCoord2f(arrays.texturePoints[i].s, arrays.texturePoints[i].t);
+    glVertex3f(arrays.vertices[i].x, arrays.vertices[i].y, arrays.vertices[i].z);
   }
   HandOnCurrent();
 }
@@ -94,23 +66,22 @@ void PassOnKeptStrip() {
 }  // namespace
 
 void SetBatching(bool batching) {
-  FlushBatch();
+  renderer::FlushBatch();
   state.batching = batching;
 }
 
 void Begin(GLenum mode) {
   if (mode != GL_TRIANGLE_STRIP || !state.batching) {
-    FlushBatch();
+    renderer::FlushBatch();
     PassOnBegin(mode);
     return;
   }
-  if (state.vertexCount > BatchVertices - LongestStrip) FlushBatch();
-  state.inStrip = true;
-  state.stripStart = state.vertexCount;
+  if (!renderer::HasRoomForStrip(state.batch)) renderer::FlushBatch();
+  renderer::BeginStrip(state.batch);
 }
 
 void Color4f(GLfloat red, GLfloat green, GLfloat blue, GLfloat alpha) {
-  state.currentColor = Color{red, green, blue, alpha};
+  state.batch.currentColor = FloatColor{red, green, blue, alpha};
   if (state.passingOn || !state.batching) {
     glColor4f(red, green, blue, alpha);
   } else {
@@ -119,7 +90,8 @@ void Color4f(GLfloat red, GLfloat green, GLfloat blue, GLfloat alpha) {
 }
 
 void TexCoord2d(GLdouble s, GLdouble t) {
-  state.currentTexturePoint = TexturePoint{static_cast<GLfloat>(s), static_cast<GLfloat>(t)};
+  state.batch.currentTexturePoint =
+      renderer::TexturePoint{static_cast<GLfloat>(s), static_cast<GLfloat>(t)};
   if (state.passingOn || !state.batching) {
     glTexCoord2d(s, t);
   } else {
@@ -130,48 +102,38 @@ void TexCoord2d(GLdouble s, GLdouble t) {
 void Vertex3f(GLfloat x, GLfloat y, GLfloat z) {
   if (state.passingOn) {
     glVertex3f(x, y, z);
-    return;
-  }
-  if (!state.inStrip) return;  // OpenGL leaves a vertex outside glBegin and glEnd undefined
-  const int at = state.vertexCount;
-  if (at - state.stripStart == LongestStrip) {
+  } else if (renderer::TakeVertex(state.batch, arrays, x, y, z) ==
+             renderer::VertexTaken::StripFull) {
     PassOnKeptStrip();
     glVertex3f(x, y, z);
-    return;
   }
-  vertices[at] = Vertex{x, y, z, state.currentColor, state.currentTexturePoint};
-  if (at - state.stripStart >= 2) {
-    const int start = state.stripStart;
-    const renderer::StripTriangle triangle = renderer::TriangleEndingAt(at - start);
-    indices[state.indexCount++] = static_cast<std::uint16_t>(start + triangle.first);
-    indices[state.indexCount++] = static_cast<std::uint16_t>(start + triangle.second);
-    indices[state.indexCount++] = static_cast<std::uint16_t>(at);
-  }
-  state.vertexCount = at + 1;
 }
 
 void End() {
   if (state.passingOn) glEnd();
-  state.passingOn = state.inStrip = false;
+  state.passingOn = false;
+  renderer::EndStrip(state.batch);
 }
+
+}  // namespace gl11
 
 // The client arrays are switched on for the draw and off after it, as the program's own calls
 // find them.
-void FlushBatch() {
-  if (state.indexCount > 0) {
+void renderer::FlushBatch() {
+  using namespace gl11;
+  StripBatch<FloatColor>& batch = state.batch;
+  if (batch.indexCount > 0) {
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_COLOR_ARRAY);
     glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-    glVertexPointer(3, GL_FLOAT, sizeof(Vertex), &vertices[0].x);
-    glColorPointer(4, GL_FLOAT, sizeof(Vertex), &vertices[0].color);
-    glTexCoordPointer(2, GL_FLOAT, sizeof(Vertex), &vertices[0].texturePoint);
-    glDrawElements(GL_TRIANGLES, state.indexCount, GL_UNSIGNED_SHORT, indices);
+    glVertexPointer(3, GL_FLOAT, sizeof(Vertex), &arrays.vertices[0].x);
+    glColorPointer(4, GL_FLOAT, sizeof(Vertex), &arrays.vertices[0].color);
+    glTexCoordPointer(2, GL_FLOAT, sizeof(TexturePoint), arrays.texturePoints);
+    glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_SHORT, arrays.indices);
     glDisableClientState(GL_VERTEX_ARRAY);
     glDisableClientState(GL_COLOR_ARRAY);
     glDisableClientState(GL_TEXTURE_COORD_ARRAY);
     state.currentHeldBack = true;
   }
-  state.vertexCount = state.indexCount = state.stripStart = 0;
+  Empty(batch);
 }
-
-}  // namespace gl11

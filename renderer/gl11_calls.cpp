@@ -5,102 +5,104 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include "renderer/strip_batch.h"
+
 namespace gl11 {
 
 void BindTexture(GLenum target, GLuint texture) {
-  FlushBatch();
+  renderer::FlushBatch();
   glBindTexture(target, texture);
 }
 
 void BlendFunc(GLenum source, GLenum destination) {
-  FlushBatch();
+  renderer::FlushBatch();
   glBlendFunc(source, destination);
 }
 
 void Clear(GLbitfield mask) {
-  FlushBatch();
+  renderer::FlushBatch();
   glClear(mask);
 }
 
 void ClearColor(GLclampf red, GLclampf green, GLclampf blue, GLclampf alpha) {
-  FlushBatch();
+  renderer::FlushBatch();
   glClearColor(red, green, blue, alpha);
 }
 
 void Disable(GLenum capability) {
-  FlushBatch();
+  renderer::FlushBatch();
   glDisable(capability);
 }
 
 void Enable(GLenum capability) {
-  FlushBatch();
+  renderer::FlushBatch();
   glEnable(capability);
 }
 
 void Finish() {
-  FlushBatch();
+  renderer::FlushBatch();
   glFinish();
 }
 
 void Flush() {
-  FlushBatch();
+  renderer::FlushBatch();
   glFlush();
 }
 
 void Hint(GLenum target, GLenum mode) {
-  FlushBatch();
+  renderer::FlushBatch();
   glHint(target, mode);
 }
 
 void LoadIdentity() {
-  FlushBatch();
+  renderer::FlushBatch();
   glLoadIdentity();
 }
 
 void MatrixMode(GLenum mode) {
-  FlushBatch();
+  renderer::FlushBatch();
   glMatrixMode(mode);
 }
 
 void PixelStorei(GLenum name, GLint value) {
-  FlushBatch();
+  renderer::FlushBatch();
   glPixelStorei(name, value);
 }
 
 void ReadPixels(GLint x, GLint y, GLsizei width, GLsizei height, GLenum format, GLenum type,
                 void* pixels) {
-  FlushBatch();
+  renderer::FlushBatch();
   glReadPixels(x, y, width, height, format, type, pixels);
 }
 
 GLint RenderMode(GLenum mode) {
-  FlushBatch();
+  renderer::FlushBatch();
   return glRenderMode(mode);
 }
 
 void ShadeModel(GLenum mode) {
-  FlushBatch();
+  renderer::FlushBatch();
   glShadeModel(mode);
 }
 
 void TexImage2D(GLenum target, GLint level, GLint internalFormat, GLsizei width, GLsizei height,
                 GLint border, GLenum format, GLenum type, const void* pixels) {
-  FlushBatch();
+  renderer::FlushBatch();
   glTexImage2D(target, level, internalFormat, width, height, border, format, type, pixels);
 }
 
 void TexParameteri(GLenum target, GLenum name, GLint value) {
-  FlushBatch();
+  renderer::FlushBatch();
   glTexParameteri(target, name, value);
 }
 
 void Viewport(GLint x, GLint y, GLsizei width, GLsizei height) {
-  FlushBatch();
+  renderer::FlushBatch();
   glViewport(x, y, width, height);
 }
 
 void Perspective(GLdouble fieldOfViewY, GLdouble aspect, GLdouble nearPlane, GLdouble farPlane) {
-  FlushBatch();
+  renderer::FlushBatch();
   gluPerspective(fieldOfViewY, aspect, nearPlane, farPlane);
 }
 

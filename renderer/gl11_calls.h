@@ -3,7 +3,7 @@
 // OpenGL 1.1's vertex arrays (glVertexPointer, glColorPointer, glTexCoordPointer,
 // glDrawElements), everything else passed on to OpenGL as it was called. What it implements:
 // - glBegin(GL_TRIANGLE_STRIP), glColor4f, glTexCoord2d, glVertex3f, glEnd: each strip is kept as
-//   its triangles, in OpenGL's order (strip_order.h), with each vertex's colour as given (OpenGL
+//   its triangles, in OpenGL's order (strip_batch.h), with each vertex's colour as given (OpenGL
 //   clamps it as it would the current colour's) and its texture coordinate in single precision,
 //   as OpenGL keeps the current one. Everything kept is drawn in one glDrawElements
 //   (gl11_batch.cpp) before any call below that changes state, clears, reads back or ends the
@@ -30,9 +30,6 @@ void Color4f(GLfloat red, GLfloat green, GLfloat blue, GLfloat alpha);
 void TexCoord2d(GLdouble s, GLdouble t);
 void Vertex3f(GLfloat x, GLfloat y, GLfloat z);
 void End();
-
-// Draws what the batch keeps: before every call that is passed on, and at the presentation.
-void FlushBatch();
 
 // With false, every strip is passed on to OpenGL's own immediate mode as it is called, as the
 // program drew before the layer: for the tests and the benchmarks that compare the two.

@@ -17,7 +17,7 @@ constexpr GLint ThreeComponents = 3;
 // Whether a state call may go on: WebGL can draw, and what was kept is drawn.
 bool Ready() {
   if (!Drawing()) return false;
-  FlushBatch();
+  renderer::FlushBatch();
   return true;
 }
 

@@ -5,9 +5,9 @@
 //   which multiplies the current matrix as GLU's does; vertices go through projection x modelview.
 // - Immediate mode: glBegin(GL_TRIANGLE_STRIP), glColor4f (clamped to 0..1, as OpenGL keeps it,
 //   and kept as a byte a channel, as the drawing buffer keeps it), glTexCoord2d, glVertex3f,
-//   glEnd. Each strip is kept as its triangles, in OpenGL's order (strip_order.h), and
+//   glEnd. Each strip is kept as its triangles, in OpenGL's order (strip_batch.h), and
 //   everything kept is drawn in one draw before any call that changes state, clears, or shows
-//   the frame (quad_batch.cpp).
+//   the frame (webgl_batch.cpp).
 // - The state: glEnable of GL_TEXTURE_2D (the shader samples the bound texture; off, the vertex
 //   colour alone) and GL_BLEND, glBlendFunc, glClearColor, glClear, glViewport, and glFlush,
 //   which draws what is kept (WebGL sends its work on when the event that drew returns).

@@ -26,7 +26,7 @@ WideMatrix Product(const WideMatrix& left, const WideMatrix& right) {
 // under first.
 WideMatrix* Changing() {
   if (!Drawing()) return nullptr;
-  FlushBatch();
+  renderer::FlushBatch();
   state.clipMatrixSent = false;
   return state.matrixMode == GL_PROJECTION ? &state.projection : &state.modelview;
 }

@@ -7,21 +7,18 @@
 
 #include <array>
 
+#include "renderer/strip_batch.h"
 #include "renderer/webgl_calls.h"
 #include "renderer/webgl_shader_pair.h"
 
 namespace webgl {
 
-// A strip's vertex as the batch keeps it: what changes from frame to frame, the colour as the
-// framebuffer keeps it, a byte a channel.
-struct Vertex {
-  GLfloat x, y, z;
+// A colour as the batch keeps it: as the framebuffer keeps it, a byte a channel.
+struct ByteColor {
   GLubyte red, green, blue, alpha;
 };
 
-struct TexturePoint {
-  GLfloat s, t;
-};
+using Batch = renderer::StripBatch<ByteColor>;
 
 // Column by column, in double precision, as OpenGL 1.1 keeps its matrices.
 using WideMatrix = std::array<double, 16>;
@@ -33,33 +30,24 @@ struct RendererState {
   bool contextLost = false;
 
   // OpenGL's own state, as the program's calls leave it: the two matrices and which of them the
-  // matrix calls change, whether glEnable(GL_TEXTURE_2D) is in force, and the current colour and
-  // texture coordinate.
+  // matrix calls change, and whether glEnable(GL_TEXTURE_2D) is in force.
   WideMatrix projection = Identity;
   WideMatrix modelview = Identity;
   GLenum matrixMode = GL_MODELVIEW;
   bool texturing = false;
-  Vertex currentColor{0, 0, 0, 255, 255, 255, 255};
-  TexturePoint currentTexturePoint{0, 0};
 
-  // The batch (quad_batch.cpp): how much of its arrays is in use, and the strip between glBegin
-  // and glEnd (its first vertex; none outside), and whether a strip since the last draw had
-  // vertices left out.
-  int vertexCount = 0;
-  int indexCount = 0;
-  bool inStrip = false;
-  int stripStart = 0;
+  // The batch (webgl_batch.cpp), with OpenGL's current colour, white, and texture coordinate; and
+  // whether a strip since the last draw had vertices left out.
+  Batch batch{ByteColor{255, 255, 255, 255}};
   bool stripCut = false;
 
-  // What WebGL holds: the shader pair and the batch's buffers; how many of the texture points
-  // and indices their buffers hold as the batch has them now; the clip matrix and the texturing
-  // switch as the shader pair last had them (none before the first draw).
+  // What WebGL holds: the shader pair and the batch's buffers (how much of them is as the batch
+  // has it now, the batch says); the clip matrix and the texturing switch as the shader pair last
+  // had them (none before the first draw).
   ShaderPair shaderPair;
   GLuint vertexBuffer = 0;
   GLuint texturePointBuffer = 0;
   GLuint indexBuffer = 0;
-  int texturePointsSent = 0;
-  int indicesSent = 0;
   bool clipMatrixSent = false;
   GLfloat texturingSent = -1;
 };
@@ -80,10 +68,6 @@ bool Drawing();
 
 // Told by the context's loss and restore events whether the context is lost.
 void NoteContextLost(bool lost);
-
-// Draws what the batch keeps; the presentation of a frame calls it, and so does every call that
-// changes what the batch would be drawn with.
-void FlushBatch();
 
 // Says on the console, once for each `what`, that the program made a call the renderer ignores.
 void ReportIgnoredCall(const char* what);

@@ -11,6 +11,7 @@
 #include "platform/sdl/native_window.h"
 #include "platform/sdl/wayland_connection.h"
 #include "platform/sdl/x_errors.h"
+#include "renderer/strip_batch.h"
 
 namespace platform {
 namespace {
@@ -127,7 +128,7 @@ bool MakeNativeContextCurrent(NativeWindow& native, GLContext context, std::stri
 
 // The batching layer draws the strips it keeps before the frame is shown.
 void SwapNativeBuffers(NativeWindow& native) {
-  gl11::FlushBatch();
+  renderer::FlushBatch();
   SDL_GL_SwapWindow(native.window);
 }
 

@@ -16,6 +16,7 @@
 #include "platform/backend.h"
 #include "platform/web/event_turns.h"
 #include "platform/web/native_window.h"
+#include "renderer/strip_batch.h"
 #include "renderer/webgl_renderer.h"
 
 namespace platform {
@@ -118,12 +119,12 @@ bool MakeNativeContextCurrent(NativeWindow&, GLContext context, std::string& fai
 
 // The browser shows the canvas once the event that drew it returns: presenting is drawing what
 // is still kept.
-void SwapNativeBuffers(NativeWindow&) { webgl::FlushBatch(); }
+void SwapNativeBuffers(NativeWindow&) { renderer::FlushBatch(); }
 
 GLContext CurrentNativeContext() { return ContextOf(emscripten_webgl_get_current_context()); }
 
 void ReleaseNativeContext() {
-  webgl::FlushBatch();
+  renderer::FlushBatch();
   emscripten_webgl_make_context_current(0);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/backend.h"
 #include "platform/win32/error_text.h"
 #include "platform/win32/native_window.h"
+#include "renderer/strip_batch.h"
 
 namespace platform {
 namespace {
@@ -76,7 +77,7 @@ bool MakeNativeContextCurrent(NativeWindow& native, GLContext context, std::stri
 
 // The batching layer draws the strips it keeps before the frame is shown.
 void SwapNativeBuffers(NativeWindow& native) {
-  gl11::FlushBatch();
+  renderer::FlushBatch();
   ::SwapBuffers(native.deviceContext);
 }
 
