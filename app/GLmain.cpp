@@ -2,6 +2,7 @@
 // belongs to the engine and the graphics set-up.
 #include "app/GLmain.h"
 
+#include "app/page_controls.h"
 #include "app/program_identity.h"
 #include "engine/controls.h"
 #include "engine/frame_pass.h"
@@ -26,7 +27,11 @@ TFormMain::TFormMain() : platform::Form(MainWindowPlacement) {
   OnResize = [this] { FormResize(); };
   OnPaint = [this] { FormPaint(); };
   // The handler's signature takes the key by reference and the shift state, which it ignores.
-  OnKeyDown = [this](VirtualKey key) { FormKeyDown(key, platform::ShiftState{}); };
+  // After it, a page's controls show what the key has made of the settings.
+  OnKeyDown = [this](VirtualKey key) {
+    FormKeyDown(key, platform::ShiftState{});
+    ShowSettingsOnPage();
+  };
   OnDestroy = [this] { FormDestroy(); };
   OnGLContextRestored = [this] { FormGLContextRestored(); };
   Timer1.OnTimer = [this] { Timer1Timer(); };

@@ -9,6 +9,10 @@ set(web_app_files manifest.webmanifest ${web_app_icons})
 set(page_layout ${PROJECT_SOURCE_DIR}/app/web/page_layout.css)
 file(READ ${page_layout} page_layout_style)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${page_layout})
+# The colour cycle's control is a toggle button, unpressed as the cycle starts off; after each key
+# the program shows whether the cycle is on (app/web/page_controls.cpp).
+string(REPLACE "data-key-code=\"F1\"" "data-key-code=\"F1\" aria-pressed=\"false\""
+       page_legend "${PARTICLES_KEY_LEGEND_HTML}")
 particles_web_page(particles
   HEAD "<meta name=\"theme-color\" content=\"#202020\">
 <meta name=\"description\" content=\"An animated cloud of a thousand glowing particles that you \
@@ -23,7 +27,7 @@ ${page_layout_style}
     color: inherit; font: inherit;
   }
 </style>"
-  ASIDE "<aside id=\"legend\" aria-label=\"Controls\">\n${PARTICLES_KEY_LEGEND_HTML}\n</aside>"
+  ASIDE "<aside id=\"legend\" aria-label=\"Controls\">\n${page_legend}\n</aside>"
   HEADING "Particles"
   CANVAS_NAME "A cloud of glowing particles"
   CANVAS_DESCRIPTION "A thousand small coloured lights fly out of the middle like a fountain, \

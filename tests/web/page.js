@@ -227,6 +227,11 @@ async function browserFrames(page, count) {
   for (let i = 0; i < count; ++i) await page.evaluate(() => window.browserFrame());
 }
 
+// Waits `ms` on the page's own clock, after every timer it set before that is due.
+function pageWaits(page, ms) {
+  return page.evaluate((ms) => new Promise((resolve) => setTimeout(resolve, ms)), ms);
+}
+
 function programFrames(page) {
   return page.evaluate(() => window.programFrames);
 }
@@ -296,6 +301,14 @@ function statusLine(page) {
   return page.evaluate(() => document.getElementById('status').textContent);
 }
 
+// The colour cycle's control (F1's), a toggle button, and its aria-pressed: "true" while the
+// cycle is on.
+const ColourControl = '#keys button[data-key-code="F1"]';
+
+function colourControlPressed(page) {
+  return page.$eval(ColourControl, (control) => control.getAttribute('aria-pressed'));
+}
+
 // The light of the one step after `press` (an async function that presses a key): the animation
 // stopped first (the focus taken), so that however slow the machine no further frame runs, then a
 // paint (the page shown again) draws that step; the focus comes back after.
@@ -356,6 +369,7 @@ function runCases(cases) {
 
 module.exports = {
   serveFolder, startBrowser, openPage, canvasShot, light, waitFor, browserFrames, programFrames,
-  framesPass, holdFrames, releaseFrames, averageLight, lightOfTheStepAfter, pressTimes, runCases, Glowing, StillFrames,
-  runningPage, settledPage, statusLine,
+  framesPass, pageWaits, holdFrames, releaseFrames, averageLight, lightOfTheStepAfter, pressTimes,
+  runCases, Glowing, StillFrames, runningPage, settledPage, statusLine, ColourControl,
+  colourControlPressed,
 };

@@ -9,7 +9,7 @@ const {
   serveFolder,
   openPage, light, waitFor, browserFrames, programFrames, framesPass, holdFrames, releaseFrames,
   averageLight, lightOfTheStepAfter, pressTimes, runCases, Glowing, StillFrames, runningPage,
-  settledPage, statusLine,
+  settledPage, statusLine, colourControlPressed,
 } = require('./page.js');
 
 // Passes until every particle of the seeding has been reborn: a lifetime of 1 at the least decay,
@@ -113,7 +113,9 @@ const cases = {
     const page = await settledPage(browser, url);
     const before = await averageLight(page);
     assert.ok(before.red > before.green * 1.3, 'the reborn particles are red at first');
+    assert.equal(await colourControlPressed(page), 'false', 'the colour control not pressed yet');
     await page.keyboard.press('F1');
+    assert.equal(await colourControlPressed(page), 'true', 'the colour control pressed');
     // Once a second the next palette row: yellow, then green-yellow, then green.
     await waitFor(page, 'green to overtake red',
         async () => {

@@ -9,7 +9,7 @@
 const assert = require('assert/strict');
 const fs = require('fs');
 const path = require('path');
-const {waitFor, runCases, runningPage, openPage} = require('./page.js');
+const {waitFor, pageWaits, runCases, runningPage, openPage} = require('./page.js');
 
 const Phone = {width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true};
 
@@ -36,11 +36,6 @@ function keyDowns(page, code) {
 
 async function forgetKeyDowns(page) {
   await page.evaluate(() => { window.keyDowns = []; });
-}
-
-// Waits `ms` on the page's own clock, after every timer it set before that is due.
-function pageWaits(page, ms) {
-  return page.evaluate((ms) => new Promise((resolve) => setTimeout(resolve, ms)), ms);
 }
 
 // The middle of the control for `code`, in CSS pixels of the viewport.
