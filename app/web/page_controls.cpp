@@ -7,11 +7,12 @@
 
 #include "engine/engine_state.h"
 
+// A page without the legend has no such control: an error thrown here would end the program.
 void ShowSettingsOnPage() {
   EM_ASM(
       {
-        document.querySelector('#keys button[data-key-code="F1"]')
-            .setAttribute('aria-pressed', $0 ? 'true' : 'false');
+        var control = document.querySelector('#keys button[data-key-code="F1"]');
+        if (control) control.setAttribute('aria-pressed', $0 ? 'true' : 'false');
       },
       cycleColors != 0);
 }

@@ -12,7 +12,8 @@ const fs = require('fs');
 const path = require('path');
 const {
   serveFolder, openPage, runningPage, waitFor, browserFrames, programFrames, framesPass, light,
-  statusLine, pageWaits, runCases, StillFrames, Glowing, ColourControl, colourControlPressed,
+  statusLine, pageWaits, pressTimes, runCases, StillFrames, Glowing, ColourControl,
+  colourControlPressed,
 } = require('./page.js');
 
 const Phone = {width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true};
@@ -165,6 +166,18 @@ const cases = {
     await page.click(ColourControl);
     assert.equal(await colourControlPressed(page), 'true', 'after the end: as the program left it');
     await server.close();
+  },
+
+  // A page that leaves the keys' legend out, as one embedding the program may: F1 still acts, and
+  // showing its control, which is not there, throws nothing.
+  async withoutTheLegendF1StillActsAndNothingFails(browser, url) {
+    const page = await runningPage(browser, url);
+    await page.evaluate(() => document.getElementById('legend').remove());
+    await pressTimes(page, 'F1', 3);
+    await framesPass(page, 10);
+    assert.deepEqual(page.errors, [], 'no page error');
+    assert.doesNotMatch(await statusLine(page), /ended|stopped/);
+    await page.close();
   },
 
   async withReducedMotionTheAnimationWaitsForTheStartControl(browser, url) {
