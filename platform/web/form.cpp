@@ -1,8 +1,6 @@
 // The web backend's form: the page's canvas, sized in CSS pixels with a drawing buffer of device
 // pixels that follows its box, and the page's key, focus, visibility and canvas-size changes as its
 // notifications.
-#include "platform/form.h"
-
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
@@ -22,7 +20,8 @@ namespace {
 constexpr bool ResumeIdleTurns = true;
 constexpr bool LeaveIdleTurns = false;
 
-Form& FormOf(void* userData) { return *static_cast<Form*>(userData); }
+// The page's callbacks are each given the form's native window, which knows its form.
+NativeWindow& NativeOf(void* userData) { return *static_cast<NativeWindow*>(userData); }
 
 bool CanvasExists() {
   return EM_ASM_INT({ return document.querySelector(UTF8ToString($0)) != null; }, CanvasSelector) !=
@@ -70,12 +69,12 @@ void FitDrawingBufferToLayout(NativeWindow& native) {
 // either changes: the size with the viewport, the page's layout and full screen (a
 // ResizeObserver), the ratio with a zoom or a move to a screen of another density, where the size
 // may stay (a media query of the current resolution, asked anew after each change).
-EM_JS(void, WatchCanvasSize, (const char* selector, void* form), {
+EM_JS(void, WatchCanvasSize, (const char* selector, void* native), {
   var canvas = document.querySelector(UTF8ToString(selector));
   var watch = {resolution : null};
   function report() {
     var box = canvas.getBoundingClientRect();
-    _particlesCanvasResized(form, Math.round(box.width * devicePixelRatio),
+    _particlesCanvasResized(native, Math.round(box.width * devicePixelRatio),
                             Math.round(box.height * devicePixelRatio));
   }
   function watchResolution() {
@@ -105,20 +104,20 @@ EM_JS(void, StopWatchingCanvasSize, (), {
 EM_BOOL DeliverKeyDown(int, const EmscriptenKeyboardEvent* event, void* userData) {
   const VirtualKey key = TranslateKey(event->code);
   const bool taken = FormTakesKey(event->code, event->ctrlKey || event->altKey || event->metaKey);
-  HandleBrowserEvent([&] { FormKeyPressed(FormOf(userData), key); }, ResumeIdleTurns);
+  HandleBrowserEvent([&] { FormKeyPressed(*NativeOf(userData).form, key); }, ResumeIdleTurns);
   return taken ? EM_TRUE : EM_FALSE;  // true: the browser's own action is prevented
 }
 
 EM_BOOL DeliverFocusChange(int eventType, const EmscriptenFocusEvent*, void* userData) {
-  NativeWindow* native = FormOf(userData).Native();
-  native->focused = eventType == EMSCRIPTEN_EVENT_FOCUS;
-  HandleBrowserEvent([] {}, native->focused);
+  NativeWindow& native = NativeOf(userData);
+  native.focused = eventType == EMSCRIPTEN_EVENT_FOCUS;
+  HandleBrowserEvent([] {}, native.focused);
   return EM_FALSE;
 }
 
 EM_BOOL DeliverVisibilityChange(int, const EmscriptenVisibilityChangeEvent* event, void* userData) {
   if (event->hidden) return EM_FALSE;
-  HandleBrowserEvent([&] { FormPaintRequested(FormOf(userData)); }, LeaveIdleTurns);
+  HandleBrowserEvent([&] { FormPaintRequested(*NativeOf(userData).form); }, LeaveIdleTurns);
   return EM_FALSE;
 }
 
@@ -128,21 +127,22 @@ bool PageHoldsStill() {
 }
 
 // The page calls Module.pauseChanged when its pause control is pressed.
-EM_JS(void, WatchPauseControl, (void* form), {
-  Module.pauseChanged = form ? function() { _particlesPauseChanged(form); } : null;
+EM_JS(void, WatchPauseControl, (void* native), {
+  Module.pauseChanged = native ? function() { _particlesPauseChanged(native); } : null;
 });
 
-void ListenToPage(Form* form) {
-  WatchPauseControl(form);
+// Hands the page's events to `native`'s form from now on; none, with null.
+void ListenToPage(NativeWindow* native) {
+  const bool listening = native != nullptr;
+  WatchPauseControl(native);
   const char* window = EMSCRIPTEN_EVENT_TARGET_WINDOW;
-  emscripten_set_keydown_callback(window, form, false, form != nullptr ? DeliverKeyDown : nullptr);
-  emscripten_set_focus_callback(window, form, false,
-                                form != nullptr ? DeliverFocusChange : nullptr);
-  emscripten_set_blur_callback(window, form, false, form != nullptr ? DeliverFocusChange : nullptr);
-  emscripten_set_visibilitychange_callback(form, false,
-                                           form != nullptr ? DeliverVisibilityChange : nullptr);
-  if (form != nullptr) {
-    WatchCanvasSize(CanvasSelector, form);
+  emscripten_set_keydown_callback(window, native, false, listening ? DeliverKeyDown : nullptr);
+  emscripten_set_focus_callback(window, native, false, listening ? DeliverFocusChange : nullptr);
+  emscripten_set_blur_callback(window, native, false, listening ? DeliverFocusChange : nullptr);
+  emscripten_set_visibilitychange_callback(native, false,
+                                           listening ? DeliverVisibilityChange : nullptr);
+  if (listening) {
+    WatchCanvasSize(CanvasSelector, native);
   } else {
     StopWatchingCanvasSize();
   }
@@ -152,22 +152,22 @@ void ListenToPage(Form* form) {
 
 // A new size of the canvas in device pixels. Setting the drawing buffer's size clears it: as on
 // the desktop, where a resize comes with an expose, a paint follows, with or without the focus.
-extern "C" EMSCRIPTEN_KEEPALIVE void particlesCanvasResized(void* form, int width, int height) {
-  Form& resized = FormOf(form);
+extern "C" EMSCRIPTEN_KEEPALIVE void particlesCanvasResized(void* native, int width, int height) {
+  NativeWindow& resized = NativeOf(native);
   HandleBrowserEvent(
       [&] {
-        if (!FitDrawingBuffer(*resized.Native(), width, height)) return;
-        FormResized(resized);
-        FormPaintRequested(resized);
+        if (!FitDrawingBuffer(resized, width, height)) return;
+        FormResized(*resized.form);
+        FormPaintRequested(*resized.form);
       },
       LeaveIdleTurns);
 }
 
 // The page's pause control pressed: standing still is what the form does without the focus.
-extern "C" EMSCRIPTEN_KEEPALIVE void particlesPauseChanged(void* form) {
-  NativeWindow* native = FormOf(form).Native();
-  native->paused = PageHoldsStill();
-  HandleBrowserEvent([] {}, !native->paused);
+extern "C" EMSCRIPTEN_KEEPALIVE void particlesPauseChanged(void* native) {
+  NativeWindow& paused = NativeOf(native);
+  paused.paused = PageHoldsStill();
+  HandleBrowserEvent([] {}, !paused.paused);
 }
 
 void UnhookNativeWindow(NativeWindow&) { ListenToPage(nullptr); }
@@ -191,7 +191,7 @@ NativeWindow* CreateNativeWindow(Form& form, const FormPlacement& placement, con
   ShowCanvas(false);
   SetLargestCssSize(placement.clientWidth, placement.clientHeight);
   FitDrawingBufferToLayout(*native);
-  ListenToPage(&form);
+  ListenToPage(native);
   return native;
 }
 

@@ -60,7 +60,7 @@ class Form;
 constexpr const char* CanvasSelector = "#canvas";
 
 struct NativeWindow {
-  Form* form = nullptr;  // whose handlers the context's loss and restore reach
+  Form* form = nullptr;  // whose handlers the page's events and the context's loss reach
   bool withOpenGL = false;
   bool focused = false;
   bool paused = false;  // by the page's pause control (page.js: Module.paused)
